@@ -1,0 +1,7 @@
+file(READ ${IN} hex HEX)
+string(LENGTH "${hex}" hex_len)
+math(EXPR size "${hex_len} / 2")
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n" bytes "${bytes}")
+file(WRITE ${OUT} "extern const unsigned char ${SYMBOL}[] = {\n${bytes}0x00};\n"
+                  "extern const unsigned long ${SYMBOL}_size = ${size};\n")

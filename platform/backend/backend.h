@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/raster.h"
+#include "platform/system/geometry.h"
+
+namespace dw {
+
+// Modifier bits of an input event.
+enum KeyMod : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4 };
+
+enum class MouseButton { Left, Right, Middle };
+
+enum class CursorShape { Arrow, IBeam, HandPoint, SizeWE, SizeNS, SizeNWSE, SizeNESW, SizeAll, Wait };
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+// One piece of raw input for the single top-level window. Positions are in window coordinates
+// (origin at the outer top-left corner, frame included) and, for dragging, on the screen.
+struct InputEvent {
+    enum class Type {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        MouseLeave, // the pointer left the window
+        KeyDown,    // `vk` is a Windows virtual-key code; `repeat` for auto-repeat
+        KeyUp,
+        Text,       // `text` already in Windows-1252; characters outside it were dropped
+        Activate,   // the window became the active one
+        Deactivate,
+        Close,      // the user or the system asked the window to close (close box, SIGTERM)
+        Moved,      // the window was moved from outside (window manager): `x`, `y` on screen
+        Resized,    // the window was resized from outside: `width`, `height`
+        Expose,     // the window's contents were lost and must be presented again
+    };
+    Type type = Type::MouseMove;
+    int x = 0;
+    int y = 0;
+    int screen_x = 0;
+    int screen_y = 0;
+    MouseButton button = MouseButton::Left;
+    unsigned mods = 0;
+    int vk = 0;
+    bool repeat = false;
+    std::string text;
+    int width = 0;
+    int height = 0;
+};
+
+struct WindowSpec {
+    TRect bounds;       // outer rectangle on the screen
+    std::string title;  // Windows-1252
+    bool resizable = true;
+    int resize_border = 4; // the outer band that sizes the window
+};
+
+// The only seam to a real windowing system. It knows nothing of controls or messages.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The top-level window. It is borderless: the platform draws the frame and caption itself.
+    virtual void CreateWindow(const WindowSpec& spec) = 0;
+    virtual void DestroyWindow() = 0;
+    virtual void ShowWindow(bool visible) = 0;
+    virtual void SetTitle(const std::string& title) = 0;
+    // A 32-bit picture with alpha in the top byte (0xAARRGGBB).
+    virtual void SetIcon(int width, int height, const std::vector<uint32_t>& argb) = 0;
+    virtual void SetWindowBounds(const TRect& bounds) = 0;
+    virtual TRect WindowBounds() const = 0;
+    virtual void SetWindowState(WindowState state) = 0;
+    virtual TRect WorkArea() const = 0; // where a maximised window goes
+
+    // Shows the given parts of the raster, which covers the whole window.
+    virtual void Present(const Raster& raster, const std::vector<TRect>& dirty) = 0;
+
+    // Waits for the next input event until `deadline` (a Now() value), or for ever without one.
+    // Returns false when the deadline passed first.
+    virtual bool WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) = 0;
+    // Milliseconds since some fixed start.
+    virtual uint64_t Now() const = 0;
+
+    virtual std::string ClipboardText() = 0; // Windows-1252
+    virtual void SetClipboardText(const std::string& text) = 0;
+
+    virtual void SetCursor(CursorShape shape) = 0;
+    // While captured, mouse events arrive even when the pointer is outside the window.
+    virtual void CaptureMouse(bool capture) = 0;
+
+    // A modal message box with one OK button.
+    virtual void ShowMessageBox(const std::string& caption, const std::string& text) = 0;
+};
+
+} // namespace dw
