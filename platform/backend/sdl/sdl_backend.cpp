@@ -1,0 +1,432 @@
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/backend/sdl/sdl_keys.h"
+#include "platform/system/windows1252.h"
+
+namespace dw {
+namespace {
+
+constexpr SDL_SystemCursor kSystemCursors[] = {
+    SDL_SYSTEM_CURSOR_ARROW,    SDL_SYSTEM_CURSOR_IBEAM,   SDL_SYSTEM_CURSOR_HAND,
+    SDL_SYSTEM_CURSOR_SIZEWE,   SDL_SYSTEM_CURSOR_SIZENS,  SDL_SYSTEM_CURSOR_SIZENWSE,
+    SDL_SYSTEM_CURSOR_SIZENESW, SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_WAIT,
+};
+static_assert(std::size(kSystemCursors) == static_cast<size_t>(CursorShape::Wait) + 1);
+
+// Only the sizing band belongs to SDL. The caption is dragged by the platform itself: a
+// draggable area would swallow the press, the release and the double click.
+SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* p, void* data) {
+    const int band = *static_cast<const int*>(data);
+    if (band <= 0)
+        return SDL_HITTEST_NORMAL;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const bool left = p->x < band, right = p->x >= w - band;
+    const bool top = p->y < band, bottom = p->y >= h - band;
+    if (top)
+        return left    ? SDL_HITTEST_RESIZE_TOPLEFT
+               : right ? SDL_HITTEST_RESIZE_TOPRIGHT
+                       : SDL_HITTEST_RESIZE_TOP;
+    if (bottom)
+        return left    ? SDL_HITTEST_RESIZE_BOTTOMLEFT
+               : right ? SDL_HITTEST_RESIZE_BOTTOMRIGHT
+                       : SDL_HITTEST_RESIZE_BOTTOM;
+    if (left)
+        return SDL_HITTEST_RESIZE_LEFT;
+    if (right)
+        return SDL_HITTEST_RESIZE_RIGHT;
+    return SDL_HITTEST_NORMAL;
+}
+
+unsigned Mods(SDL_Keymod mod) {
+    unsigned mods = 0;
+    if (mod & KMOD_SHIFT)
+        mods |= kModShift;
+    if (mod & KMOD_CTRL)
+        mods |= kModCtrl;
+    if (mod & KMOD_ALT)
+        mods |= kModAlt;
+    return mods;
+}
+
+std::optional<MouseButton> Button(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+        return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return MouseButton::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
+void CopyRect(const Raster& raster, SDL_Surface* surface, const SDL_Rect& r) {
+    const uint32_t* src = raster.Row(r.y) + r.x;
+    auto* dst = static_cast<uint8_t*>(surface->pixels) + r.y * surface->pitch +
+                r.x * surface->format->BytesPerPixel;
+    if (surface->format->format != SDL_PIXELFORMAT_XRGB8888) {
+        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_XRGB8888, src, raster.Width() * 4,
+                          surface->format->format, dst, surface->pitch);
+        return;
+    }
+    for (int y = 0; y < r.h; ++y) {
+        std::copy_n(src, r.w, reinterpret_cast<uint32_t*>(dst));
+        src += raster.Width();
+        dst += surface->pitch;
+    }
+}
+
+} // namespace
+
+SdlBackend::SdlBackend() {
+    // Without this SDL draws the window surface through OpenGL on a software rasteriser, which
+    // triples the start-up time and the memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Else the first click on an inactive window is lost under a window manager.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A close request comes once, as the window's event; SDL_QUIT then means a signal.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Left to itself SDL falls back to an invisible offscreen window when there is no display.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr || *driver == '\0')
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open a display: " + reason + ". Is DISPLAY set?");
+    }
+    // The window system's own events tell where in the event stream a move took effect.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    const char* video = SDL_GetCurrentVideoDriver();
+    place_ = WindowPlace(video != nullptr && std::strcmp(video, "x11") == 0);
+    mods_ = Mods(SDL_GetModState());
+    for (size_t i = 0; i < cursors_.size(); ++i)
+        cursors_[i] = SDL_CreateSystemCursor(kSystemCursors[i]);
+}
+
+SdlBackend::~SdlBackend() {
+    for (SDL_Cursor* cursor : cursors_) {
+        if (cursor != nullptr)
+            SDL_FreeCursor(cursor);
+    }
+    DestroyWindow();
+    SDL_Quit();
+}
+
+void SdlBackend::CreateWindow(const WindowSpec& spec) {
+    DestroyWindow();
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    if (spec.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    const TRect& b = spec.bounds;
+    window_ = SDL_CreateWindow(Windows1252ToUtf8(spec.title).c_str(), b.Left, b.Top,
+                               std::max(1, b.Width()), std::max(1, b.Height()), flags);
+    if (window_ == nullptr)
+        throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+    place_.Reset(Bounds(b.Left, b.Top, std::max(1, b.Width()), std::max(1, b.Height())));
+    resizable_ = spec.resizable;
+    resize_border_ = spec.resize_border;
+    UpdateResizeBand();
+    if (resizable_)
+        SDL_SetWindowHitTest(window_, HitTest, &resize_band_);
+    ApplyIcon();
+    SDL_StartTextInput();
+}
+
+void SdlBackend::DestroyWindow() {
+    if (window_ == nullptr)
+        return;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+void SdlBackend::ShowWindow(bool visible) {
+    if (window_ == nullptr)
+        return;
+    if (visible) {
+        SDL_ShowWindow(window_);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_HideWindow(window_);
+    }
+}
+
+void SdlBackend::SetTitle(const std::string& title) {
+    if (window_ != nullptr)
+        SDL_SetWindowTitle(window_, Windows1252ToUtf8(title).c_str());
+}
+
+void SdlBackend::SetIcon(int width, int height, const std::vector<uint32_t>& argb) {
+    if (width <= 0 || height <= 0 || argb.size() < static_cast<size_t>(width) * height)
+        return;
+    icon_width_ = width;
+    icon_height_ = height;
+    icon_ = argb;
+    ApplyIcon();
+}
+
+void SdlBackend::ApplyIcon() {
+    if (window_ == nullptr || icon_.empty())
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon_.data(), icon_width_, icon_height_, 32, icon_width_ * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr)
+        return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void SdlBackend::SetWindowBounds(const TRect& bounds) {
+    if (window_ == nullptr)
+        return;
+    const TRect target =
+        Bounds(bounds.Left, bounds.Top, std::max(1, bounds.Width()), std::max(1, bounds.Height()));
+    const TRect current = place_.Bounds();
+    if (target.Left != current.Left || target.Top != current.Top)
+        SDL_SetWindowPosition(window_, target.Left, target.Top);
+    if (target.Width() != current.Width() || target.Height() != current.Height())
+        SDL_SetWindowSize(window_, target.Width(), target.Height());
+    place_.Requested(target);
+}
+
+// SDL's own idea of the position lags behind while the window is moved quickly.
+TRect SdlBackend::WindowBounds() const {
+    return window_ != nullptr ? place_.Bounds() : TRect{};
+}
+
+void SdlBackend::SetWindowState(WindowState state) {
+    if (window_ != nullptr) {
+        if (state == WindowState::Minimized)
+            SDL_MinimizeWindow(window_);
+        else if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)
+            SDL_RestoreWindow(window_);
+    }
+    // A maximised window is placed by the platform on the work area; SDL cannot maximise a
+    // borderless window without a window manager.
+    state_ = state;
+    UpdateResizeBand();
+}
+
+void SdlBackend::UpdateResizeBand() {
+    resize_band_ = resizable_ && state_ == WindowState::Normal ? resize_border_ : 0;
+}
+
+TRect SdlBackend::WorkArea() const {
+    const int display = window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0)
+        return {};
+    return Bounds(r.x, r.y, r.w, r.h);
+}
+
+void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) {
+    if (window_ == nullptr || dirty.empty())
+        return;
+    // SDL hands out a new surface after a resize, so it is fetched every time.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr)
+        return;
+    const TRect limit = raster.Bounds().Intersect(TRect{0, 0, surface->w, surface->h});
+    std::vector<SDL_Rect> rects;
+    rects.reserve(dirty.size());
+    for (const TRect& d : dirty) {
+        const TRect r = d.Intersect(limit);
+        if (!r.IsEmpty())
+            rects.push_back({r.Left, r.Top, r.Width(), r.Height()});
+    }
+    if (rects.empty())
+        return;
+    const bool lock = SDL_MUSTLOCK(surface);
+    if (lock && SDL_LockSurface(surface) != 0)
+        return;
+    for (const SDL_Rect& r : rects)
+        CopyRect(raster, surface, r);
+    if (lock)
+        SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) {
+    SDL_Event sdl;
+    for (;;) {
+        int got = 0;
+        if (!deadline) {
+            got = SDL_WaitEvent(&sdl);
+            if (got == 0)
+                throw std::runtime_error(std::string("waiting for events failed: ") +
+                                         SDL_GetError());
+        } else {
+            const uint64_t now = Now();
+            if (now >= *deadline) {
+                got = SDL_PollEvent(&sdl);
+                if (got == 0)
+                    return false;
+            } else {
+                const uint64_t wait = std::min<uint64_t>(*deadline - now, INT_MAX);
+                got = SDL_WaitEventTimeout(&sdl, static_cast<int>(wait));
+                if (got == 0)
+                    continue;
+            }
+        }
+        event = InputEvent{};
+        if (Translate(sdl, event))
+            return true;
+    }
+}
+
+bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
+    const bool placed_by_others = place_.Observe(sdl);
+    switch (sdl.type) {
+    case SDL_QUIT:
+        event.type = InputEvent::Type::Close;
+        return true;
+    case SDL_WINDOWEVENT:
+        return TranslateWindowEvent(sdl, placed_by_others, event);
+    case SDL_MOUSEMOTION:
+        if (sdl.motion.which == SDL_TOUCH_MOUSEID)
+            return false;
+        FillMouse(event, InputEvent::Type::MouseMove, sdl.motion.x, sdl.motion.y);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const auto button = Button(sdl.button.button);
+        if (!button || sdl.button.which == SDL_TOUCH_MOUSEID)
+            return false;
+        FillMouse(event,
+                  sdl.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown
+                                                  : InputEvent::Type::MouseUp,
+                  sdl.button.x, sdl.button.y);
+        event.button = *button;
+        return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        mods_ = Mods(static_cast<SDL_Keymod>(sdl.key.keysym.mod));
+        event.vk = SdlVirtualKey(sdl.key.keysym);
+        if (event.vk == 0)
+            return false;
+        event.type = sdl.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+        event.repeat = sdl.key.repeat != 0;
+        event.mods = mods_;
+        return true;
+    case SDL_TEXTINPUT:
+        event.text = Utf8ToWindows1252(sdl.text.text);
+        if (event.text.empty())
+            return false;
+        event.type = InputEvent::Type::Text;
+        event.mods = mods_;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SdlBackend::FillMouse(InputEvent& event, InputEvent::Type type, int x, int y) const {
+    event.type = type;
+    event.x = x;
+    event.y = y;
+    event.screen_x = place_.Origin().x + x;
+    event.screen_y = place_.Origin().y + y;
+    event.mods = mods_;
+}
+
+bool SdlBackend::TranslateWindowEvent(const SDL_Event& sdl, bool placed_by_others,
+                                      InputEvent& event) const {
+    if (window_ == nullptr || sdl.window.windowID != SDL_GetWindowID(window_))
+        return false;
+    switch (sdl.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        event.type = InputEvent::Type::Activate;
+        return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        event.type = InputEvent::Type::Deactivate;
+        return true;
+    case SDL_WINDOWEVENT_CLOSE:
+        event.type = InputEvent::Type::Close;
+        return true;
+    // SDL echoes the program's own moves and sizes, some of them late: those are not news.
+    case SDL_WINDOWEVENT_MOVED:
+        event.type = InputEvent::Type::Moved;
+        event.x = place_.Bounds().Left;
+        event.y = place_.Bounds().Top;
+        return placed_by_others;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        event.type = InputEvent::Type::Resized;
+        event.width = place_.Bounds().Width();
+        event.height = place_.Bounds().Height();
+        return placed_by_others;
+    case SDL_WINDOWEVENT_EXPOSED:
+        event.type = InputEvent::Type::Expose;
+        return true;
+    case SDL_WINDOWEVENT_LEAVE:
+        event.type = InputEvent::Type::MouseLeave;
+        return true;
+    default:
+        return false;
+    }
+}
+
+uint64_t SdlBackend::Now() const {
+    return SDL_GetTicks64();
+}
+
+std::string SdlBackend::ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr)
+        return {};
+    std::string result = Utf8ToWindows1252(text);
+    SDL_free(text);
+    return result;
+}
+
+void SdlBackend::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(Windows1252ToUtf8(text).c_str());
+}
+
+void SdlBackend::SetCursor(CursorShape shape) {
+    if (cursor_ == shape)
+        return;
+    SDL_Cursor* cursor = cursors_[static_cast<size_t>(shape)];
+    if (cursor == nullptr)
+        return;
+    SDL_SetCursor(cursor);
+    cursor_ = shape;
+}
+
+void SdlBackend::CaptureMouse(bool capture) {
+    SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlBackend::ShowMessageBox(const std::string& caption, const std::string& text) {
+    const std::string utf8_caption = Windows1252ToUtf8(caption);
+    const std::string utf8_text = Windows1252ToUtf8(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8_caption.c_str(), utf8_text.c_str(),
+                                 window_) != 0) {
+        // The message must reach the user somehow.
+        std::fprintf(stderr, "%s: %s\n", utf8_caption.c_str(), utf8_text.c_str());
+    }
+    // The box is modal: what was typed or clicked into the window meanwhile is not for it.
+    SDL_PumpEvents();
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN})
+        SDL_FlushEvent(type);
+    mods_ = Mods(SDL_GetModState());
+}
+
+std::unique_ptr<Backend> CreateSdlBackend() {
+    return std::make_unique<SdlBackend>();
+}
+
+} // namespace dw

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/window_place.h"
+
+struct SDL_Window;
+struct SDL_Cursor;
+
+namespace dw {
+
+// The real window: SDL2 with its window surface. Creating it initialises SDL's video; there is
+// one of these in a process.
+class SdlBackend final : public Backend {
+public:
+    // Throws std::runtime_error when no display can be opened.
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void CreateWindow(const WindowSpec& spec) override;
+    void DestroyWindow() override;
+    void ShowWindow(bool visible) override;
+    void SetTitle(const std::string& title) override;
+    void SetIcon(int width, int height, const std::vector<uint32_t>& argb) override;
+    void SetWindowBounds(const TRect& bounds) override;
+    TRect WindowBounds() const override;
+    void SetWindowState(WindowState state) override;
+    TRect WorkArea() const override;
+
+    void Present(const Raster& raster, const std::vector<TRect>& dirty) override;
+
+    bool WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) override;
+    uint64_t Now() const override;
+
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+
+    void SetCursor(CursorShape shape) override;
+    void CaptureMouse(bool capture) override;
+
+    void ShowMessageBox(const std::string& caption, const std::string& text) override;
+
+private:
+    // Returns false for what the platform has no use for.
+    bool Translate(const SDL_Event& sdl, InputEvent& event);
+    bool TranslateWindowEvent(const SDL_Event& sdl, bool placed_by_others, InputEvent& event) const;
+    void FillMouse(InputEvent& event, InputEvent::Type type, int x, int y) const;
+    void ApplyIcon();
+    void UpdateResizeBand();
+
+    SDL_Window* window_ = nullptr;
+    std::array<SDL_Cursor*, 9> cursors_{};
+    std::optional<CursorShape> cursor_;
+    // The modifiers as of the last key event taken from the queue, so that a click queued behind
+    // a Shift press sees it even when Shift has been released since.
+    unsigned mods_ = 0;
+    WindowPlace place_;
+    WindowState state_ = WindowState::Normal;
+    bool resizable_ = false;
+    int resize_border_ = 0;
+    // Read by the hit-test callback: the width of the sizing band, 0 while it must not size.
+    int resize_band_ = 0;
+    int icon_width_ = 0;
+    int icon_height_ = 0;
+    std::vector<uint32_t> icon_;
+};
+
+// The backend for the running program. Throws std::runtime_error when no display can be opened.
+std::unique_ptr<Backend> CreateSdlBackend();
+
+} // namespace dw

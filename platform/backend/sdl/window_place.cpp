@@ -1,0 +1,118 @@
+#include "platform/backend/sdl/window_place.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
+
+namespace dw {
+namespace {
+
+// More requests than this in flight mean their notices got lost.
+constexpr size_t kMaxPending = 64;
+
+template <typename T> void Push(std::deque<T>& pending, const T& value) {
+    if (pending.size() == kMaxPending)
+        pending.pop_front();
+    pending.push_back(value);
+}
+
+// Removes `value` and everything requested before it; false when it was not pending.
+template <typename T> bool Consume(std::deque<T>& pending, const T& value) {
+    const auto it = std::find(pending.begin(), pending.end(), value);
+    if (it == pending.end())
+        return false;
+    pending.erase(pending.begin(), it + 1);
+    return true;
+}
+
+TPoint PositionOf(const TRect& r) {
+    return Point(r.Left, r.Top);
+}
+TSize SizeOf(const TRect& r) {
+    return {r.Width(), r.Height()};
+}
+
+} // namespace
+
+void WindowPlace::Reset(const TRect& bounds) {
+    bounds_ = bounds;
+    origin_ = PositionOf(bounds);
+    size_ = SizeOf(bounds);
+    positions_.clear();
+    sizes_.clear();
+}
+
+void WindowPlace::Requested(const TRect& bounds) {
+    if (PositionOf(bounds) != PositionOf(bounds_)) {
+        if (ordered_)
+            Push(positions_, PositionOf(bounds));
+        else
+            origin_ = PositionOf(bounds);
+    }
+    if (SizeOf(bounds) != SizeOf(bounds_)) {
+        if (ordered_)
+            Push(sizes_, SizeOf(bounds));
+        else
+            size_ = SizeOf(bounds);
+    }
+    bounds_ = bounds;
+}
+
+bool WindowPlace::Observe(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MOVED)
+            return Moved(Point(event.window.data1, event.window.data2));
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            return Resized({event.window.data1, event.window.data2});
+        return false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    case SDL_SYSWMEVENT: {
+        const SDL_SysWMmsg& msg = *event.syswm.msg;
+        if (msg.subsystem == SDL_SYSWM_X11 && msg.msg.x11.event.type == ConfigureNotify) {
+            const XConfigureEvent& c = msg.msg.x11.event.xconfigure;
+            Configured(Point(c.x, c.y), {c.width, c.height});
+        }
+        return false;
+    }
+#endif
+    default:
+        return false;
+    }
+}
+
+// A notice that matches no request of ours is someone else's, or in the coordinates of a
+// window manager's frame; SDL reports those as SDL_WINDOWEVENT_MOVED in screen coordinates.
+void WindowPlace::Configured(TPoint position, TSize size) {
+    if (Consume(positions_, position))
+        origin_ = position;
+    if (Consume(sizes_, size))
+        size_ = size;
+}
+
+bool WindowPlace::Moved(TPoint position) {
+    if (Consume(positions_, position)) {
+        origin_ = position;
+        return false;
+    }
+    if (position == origin_ || position == PositionOf(bounds_))
+        return false;
+    origin_ = position;
+    positions_.clear();
+    bounds_ = bounds_.Offset(position.x - bounds_.Left, position.y - bounds_.Top);
+    return true;
+}
+
+bool WindowPlace::Resized(TSize size) {
+    if (std::find(sizes_.begin(), sizes_.end(), size) != sizes_.end() || size == size_ ||
+        size == SizeOf(bounds_))
+        return false;
+    size_ = size;
+    sizes_.clear();
+    bounds_.Right = bounds_.Left + size.cx;
+    bounds_.Bottom = bounds_.Top + size.cy;
+    return true;
+}
+
+} // namespace dw

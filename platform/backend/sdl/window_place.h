@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/system/geometry.h"
+
+union SDL_Event;
+
+namespace dw {
+
+// Where the window is, as the program set it and as the event stream saw it.
+//
+// Window coordinates of an event turn into screen coordinates with the window's position at
+// the time the event was made. While the program drags the window, events made before one of
+// its moves are still queued after it; X11 marks in the event stream where each move took
+// effect (its ConfigureNotify), and only there does that origin change. SDL's global mouse
+// state is no help: it is a cache that pointer warps (xdotool) never refresh.
+//
+// SDL also echoes the program's own moves and sizes back, sometimes late and out of date.
+// Only what someone else did to the window (a window manager) is worth reporting.
+class WindowPlace {
+public:
+    // `ordered`: the video driver marks moves in the event stream (X11).
+    explicit WindowPlace(bool ordered = false) : ordered_(ordered) {}
+
+    void Reset(const TRect& bounds);
+    // The program moved or sized the window.
+    void Requested(const TRect& bounds);
+    // Every event taken from the queue, in order. True for a move or resize that someone else
+    // made; Bounds() has it then.
+    bool Observe(const SDL_Event& event);
+
+    TPoint Origin() const { return origin_; }
+    TRect Bounds() const { return bounds_; }
+
+private:
+    void Configured(TPoint position, TSize size);
+    bool Moved(TPoint position);
+    bool Resized(TSize size);
+
+    bool ordered_;
+    TRect bounds_;
+    TPoint origin_;
+    TSize size_;
+    std::deque<TPoint> positions_;
+    std::deque<TSize> sizes_;
+};
+
+} // namespace dw
