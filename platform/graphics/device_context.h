@@ -19,7 +19,7 @@ struct DeviceContext {
     const FontHandle* font = nullptr; // nullptr: the system font
     uint32_t text_color = 0;          // 0x00BBGGRR, as COLORREF
     uint32_t bk_color = 0xFFFFFF;
-    bool opaque = true;               // background mode: OPAQUE or TRANSPARENT
+    bool opaque = true; // background mode: OPAQUE or TRANSPARENT
 };
 
 } // namespace dw

@@ -20,7 +20,9 @@ public:
 
     void Resize(int width, int height, uint32_t fill = 0);
     uint32_t Pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    void SetPixel(int x, int y, uint32_t rgb) { pixels_[static_cast<size_t>(y) * width_ + x] = rgb; }
+    void SetPixel(int x, int y, uint32_t rgb) {
+        pixels_[static_cast<size_t>(y) * width_ + x] = rgb;
+    }
     uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
     const uint32_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
     const uint32_t* Data() const { return pixels_.data(); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/graphics/font_handle.h"
+
+namespace dw {
+
+// Finds, sizes and keeps the fonts of the process: fontconfig picks a face for a family,
+// weight and slant, FreeType renders it. The one instance is a cache of faces, glyphs and
+// realised fonts that lives as long as the process; it is used from the GUI thread only.
+//
+// Its fontconfig configuration is the application's own: the system configuration, plus the
+// folder of Wine's fonts with its bitmap "MS Sans Serif" accepted, which the system setup
+// rejects. A request that finds only a bitmap face without a strike of the wanted height,
+// or no face at all, is served by the nearest scalable sans-serif face.
+class FontEngine {
+public:
+    static FontEngine& Instance();
+    ~FontEngine();
+    FontEngine(const FontEngine&) = delete;
+    FontEngine& operator=(const FontEngine&) = delete;
+
+    // The same request (the family compared without regard to case) gives the same handle.
+    // A height of 0 stands for the default height, -11.
+    const FontHandle* Realise(const FontRequest& request);
+    // The font of a context that has none selected: "MS Sans Serif", height -11.
+    const FontHandle* SystemFont();
+
+private:
+    FontEngine();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace dw

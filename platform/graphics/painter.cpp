@@ -1,0 +1,112 @@
+#include "platform/graphics/painter.h"
+
+#include <algorithm>
+
+namespace dw {
+
+uint32_t ApplyRop2(int rop2, uint32_t pen, uint32_t dst) {
+    // The code less one is a truth table: bit (2 * pen bit + destination bit) gives the result.
+    const unsigned table = static_cast<unsigned>(rop2 - 1) & 0xF;
+    uint32_t out = 0;
+    if (table & 1)
+        out |= ~pen & ~dst;
+    if (table & 2)
+        out |= ~pen & dst;
+    if (table & 4)
+        out |= pen & ~dst;
+    if (table & 8)
+        out |= pen & dst;
+    return out & 0xFFFFFF;
+}
+
+uint32_t BlendPixel(uint32_t dst, uint32_t src, unsigned alpha) {
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = static_cast<int>((dst >> shift) & 0xFF);
+        const int s = static_cast<int>((src >> shift) & 0xFF);
+        const int v = d + ((s - d) * static_cast<int>(alpha) + (s > d ? 127 : -127)) / 255;
+        out |= static_cast<uint32_t>(v) << shift;
+    }
+    return out;
+}
+
+Painter::Painter(const DeviceContext& dc) : raster_(dc.raster), origin_(dc.origin) {
+    if (raster_)
+        clip_ = dc.clip.Intersect(raster_->Bounds());
+}
+
+Painter::Painter(const DeviceContext& dc, const TRect& clip) : Painter(dc) {
+    clip_ = clip_.Intersect(clip.Offset(origin_.x, origin_.y));
+}
+
+void Painter::Fill(const TRect& r, uint32_t rgb, int rop2) {
+    const TRect c = r.Offset(origin_.x, origin_.y).Intersect(clip_);
+    for (int y = c.Top; y < c.Bottom; ++y) {
+        uint32_t* row = raster_->Row(y);
+        if (rop2 == R2_COPYPEN)
+            std::fill(row + c.Left, row + c.Right, rgb);
+        else
+            for (int x = c.Left; x < c.Right; ++x)
+                row[x] = ApplyRop2(rop2, rgb, row[x]);
+    }
+}
+
+void Painter::Span(int y, int x0, int x1, uint32_t rgb, int rop2) {
+    Fill({x0, y, x1, y + 1}, rgb, rop2);
+}
+
+void Painter::Plot(int x, int y, uint32_t rgb, int rop2) {
+    x += origin_.x;
+    y += origin_.y;
+    if (!clip_.Contains({x, y}))
+        return;
+    uint32_t& p = raster_->Row(y)[x];
+    p = rop2 == R2_COPYPEN ? rgb : ApplyRop2(rop2, rgb, p);
+}
+
+std::optional<uint32_t> Painter::Get(int x, int y) const {
+    x += origin_.x;
+    y += origin_.y;
+    if (!clip_.Contains({x, y}))
+        return std::nullopt;
+    return raster_->Pixel(x, y);
+}
+
+void Painter::Stretch(const uint32_t* pixels, int width, int height, const TRect& src,
+                      const TRect& dst, Blend blend, uint32_t key) {
+    if (src.IsEmpty() || dst.IsEmpty())
+        return;
+    const TRect d = dst.Offset(origin_.x, origin_.y);
+    const TRect c = d.Intersect(clip_);
+    for (int y = c.Top; y < c.Bottom; ++y) {
+        const int64_t sy = src.Top + static_cast<int64_t>(y - d.Top) * src.Height() / d.Height();
+        if (sy < 0 || sy >= height)
+            continue;
+        const uint32_t* in = pixels + sy * width;
+        uint32_t* out = raster_->Row(y);
+        for (int x = c.Left; x < c.Right; ++x) {
+            const int64_t sx =
+                src.Left + static_cast<int64_t>(x - d.Left) * src.Width() / d.Width();
+            if (sx < 0 || sx >= width)
+                continue;
+            const uint32_t p = in[sx];
+            switch (blend) {
+            case Blend::Copy:
+                out[x] = p & 0xFFFFFF;
+                break;
+            case Blend::ColorKey:
+                if ((p & 0xFFFFFF) != key)
+                    out[x] = p & 0xFFFFFF;
+                break;
+            case Blend::Alpha:
+                if ((p >> 24) == 255)
+                    out[x] = p & 0xFFFFFF;
+                else if ((p >> 24) != 0)
+                    out[x] = BlendPixel(out[x], p & 0xFFFFFF, p >> 24);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace dw

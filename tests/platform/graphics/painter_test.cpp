@@ -1,0 +1,109 @@
+#include "platform/graphics/painter.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/pen.h"
+#include "surface.h"
+
+namespace {
+
+TEST(RasterFill, FillsOnlyWhatLiesInsideTheRaster) {
+    const std::vector<std::pair<const char*, TRect>> cases = {
+        {"inside", {2, 3, 5, 7}},
+        {"over the top-left corner", {-4, -4, 3, 2}},
+        {"over the bottom-right corner", {8, 6, 20, 20}},
+        {"outside", {11, 0, 15, 8}},
+        {"inverted", {5, 5, 2, 2}},
+    };
+    for (const auto& [name, r] : cases) {
+        dw::Raster raster(10, 8, 1);
+        raster.Fill(r, 2);
+        const TRect visible = r.Intersect(raster.Bounds());
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x)
+                ASSERT_EQ(raster.Pixel(x, y), visible.Contains({x, y}) ? 2u : 1u)
+                    << name << " at " << x << "," << y;
+    }
+}
+
+TEST(Painter, KeepsToTheClipAndMovesByTheOrigin) {
+    Surface s(20, 20, {3, 4}, {5, 5, 12, 10});
+    dw::Painter p(s.dc);
+    EXPECT_EQ(p.Clip(), (TRect{2, 1, 9, 6})) << "the clip in context coordinates";
+    p.Fill({-100, -100, 100, 100}, 0xFF0000);
+    EXPECT_EQ(s.ChangedOutside(p.Clip()), 0) << "a huge fill stays in the clip";
+    EXPECT_EQ(s.ChangedInside(p.Clip()), 7 * 5) << "and fills all of it";
+    EXPECT_EQ(s.raster.Pixel(5, 5), 0xFF0000u) << "context (2, 1) is raster (5, 5)";
+
+    Surface t(20, 20, {0, 0}, {5, 5, 12, 10});
+    dw::Painter narrow(t.dc, {0, 0, 7, 7});
+    EXPECT_EQ(narrow.Clip(), (TRect{5, 5, 7, 7})) << "a further clip intersects";
+    narrow.Plot(4, 4, 1);
+    narrow.Plot(6, 6, 1);
+    EXPECT_EQ(t.raster.Pixel(4, 4), Surface::kMarker) << "outside";
+    EXPECT_EQ(t.raster.Pixel(6, 6), 1u) << "inside";
+    EXPECT_FALSE(narrow.Get(4, 4)) << "reading outside the clip";
+}
+
+TEST(Painter, PaintsNothingWithoutARaster) {
+    dw::DeviceContext dc;
+    dc.clip = {0, 0, 100, 100};
+    dw::Painter p(dc);
+    EXPECT_TRUE(p.Empty());
+    p.Fill({0, 0, 10, 10}, 0);
+    p.Plot(1, 1, 0);
+    EXPECT_FALSE(p.Get(1, 1));
+}
+
+TEST(PenModes, EachIsItsWindowsRasterOperation) {
+    const uint32_t P = 0xF0CC33;
+    const uint32_t D = 0xAA0F55;
+    const uint32_t M = 0xFFFFFF;
+    const std::vector<std::tuple<const char*, TPenMode, uint32_t>> cases = {
+        {"pmBlack", pmBlack, 0},
+        {"pmWhite", pmWhite, M},
+        {"pmNop", pmNop, D},
+        {"pmNot", pmNot, ~D & M},
+        {"pmCopy", pmCopy, P},
+        {"pmNotCopy", pmNotCopy, ~P & M},
+        {"pmMergePenNot", pmMergePenNot, (P | ~D) & M},
+        {"pmMaskPenNot", pmMaskPenNot, P & ~D & M},
+        {"pmMergeNotPen", pmMergeNotPen, (~P | D) & M},
+        {"pmMaskNotPen", pmMaskNotPen, ~P & D & M},
+        {"pmMerge", pmMerge, P | D},
+        {"pmNotMerge", pmNotMerge, ~(P | D) & M},
+        {"pmMask", pmMask, P & D},
+        {"pmNotMask", pmNotMask, ~(P & D) & M},
+        {"pmXor", pmXor, P ^ D},
+        {"pmNotXor", pmNotXor, ~(P ^ D) & M},
+    };
+    for (const auto& [name, mode, expected] : cases)
+        EXPECT_EQ(dw::ApplyRop2(PenModeToRop2(mode), P, D), expected) << name;
+}
+
+TEST(Painter, StretchScalesKeysAndBlends) {
+    // A 2 x 2 image: red, green / blue, half-transparent white.
+    const uint32_t image[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF};
+    Surface s(10, 10);
+    dw::Painter p(s.dc);
+    p.Stretch(image, 2, 2, {0, 0, 2, 2}, {0, 0, 4, 4}, dw::Painter::Blend::Copy);
+    EXPECT_EQ(s.At(1, 1), 0xFF0000u) << "doubled: top-left block";
+    EXPECT_EQ(s.At(2, 1), 0x00FF00u) << "doubled: top-right block";
+    EXPECT_EQ(s.At(3, 3), 0xFFFFFFu) << "copy ignores alpha";
+    EXPECT_EQ(s.ChangedOutside({0, 0, 4, 4}), 0) << "nothing beyond the target";
+
+    Surface k(10, 10);
+    dw::Painter(k.dc).Stretch(image, 2, 2, {0, 0, 2, 2}, {0, 0, 2, 2}, dw::Painter::Blend::ColorKey,
+                              0x00FF00);
+    EXPECT_EQ(k.At(1, 0), Surface::kMarker) << "the key colour is left out";
+    EXPECT_EQ(k.At(0, 0), 0xFF0000u) << "other colours are copied";
+
+    Surface a(10, 10);
+    dw::Painter(a.dc).Stretch(image, 2, 2, {0, 0, 2, 2}, {0, 0, 2, 2}, dw::Painter::Blend::Alpha);
+    EXPECT_EQ(a.At(1, 1), dw::BlendPixel(Surface::kMarker, 0xFFFFFF, 0x80)) << "half blended";
+    EXPECT_EQ(a.At(0, 1), 0x0000FFu) << "opaque copied";
+}
+
+} // namespace
