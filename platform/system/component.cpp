@@ -55,16 +55,21 @@ void TComponent::RemoveComponent(TComponent* component) {
     component->owner_ = nullptr;
 }
 
-void TComponent::SetName(const AnsiString& name) { name_ = name; }
+void TComponent::SetName(const AnsiString& name) {
+    name_ = name;
+}
 
-void TComponent::Loaded() { state_ >> csLoading; }
+void TComponent::Loaded() {
+    state_ >> csLoading;
+}
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove)
         Erase(free_notifies_, component);
-    for (TComponent* c : components_)
-        if (c != component)
-            c->Notification(component, operation);
+    // By index: a component told may free others of this owner, which shortens the list.
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i] != component)
+            components_[i]->Notification(component, operation);
 }
 
 void TComponent::FreeNotification(TComponent* component) {
@@ -84,21 +89,24 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
 
 void TComponent::SetParentComponent(TComponent*) {}
 
-std::any TComponent::MethodAddress(const AnsiString&) { return {}; }
+std::any TComponent::MethodAddress(const AnsiString&) {
+    return {};
+}
 
 const dw::ClassInfo& TComponent::StaticClass() {
-    static const dw::ClassInfo info{
-        "TComponent",
-        &TPersistent::StaticClass(),
-        {dw::StringProperty<TComponent>(
-             "Name", [](const TComponent& c) { return c.Name(); },
-             [](TComponent& c, const std::string& v) { c.SetName(v); }),
-         dw::IntProperty<TComponent>(
-             "Tag", [](const TComponent& c) { return c.Tag(); },
-             [](TComponent& c, int v) { c.SetTag(v); }, 0)},
-        {},
-        {}};
+    static const dw::ClassInfo info{"TComponent",
+                                    &TPersistent::StaticClass(),
+                                    {dw::StringProperty<TComponent>(
+                                         "Name", [](const TComponent& c) { return c.Name(); },
+                                         [](TComponent& c, const std::string& v) { c.SetName(v); }),
+                                     dw::IntProperty<TComponent>(
+                                         "Tag", [](const TComponent& c) { return c.Tag(); },
+                                         [](TComponent& c, int v) { c.SetTag(v); }, 0)},
+                                    {},
+                                    {}};
     return info;
 }
 
-const dw::ClassInfo& TComponent::ClassType() const { return StaticClass(); }
+const dw::ClassInfo& TComponent::ClassType() const {
+    return StaticClass();
+}

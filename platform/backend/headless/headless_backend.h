@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/graphics/raster.h"
+
+namespace dw {
+
+// A backend without a display, for tests: it keeps what a user would see (the presented
+// picture, the window's place, title, icon and cursor), a virtual clock that moves only when
+// told, an input queue that the test fills, a clipboard and the message boxes shown.
+class HeadlessBackend final : public Backend {
+public:
+    struct MessageBox {
+        std::string caption;
+        std::string text;
+    };
+
+    HeadlessBackend() = default;
+
+    void CreateWindow(const WindowSpec& spec) override;
+    void DestroyWindow() override;
+    void ShowWindow(bool visible) override { visible_ = visible; }
+    void SetTitle(const std::string& title) override { title_ = title; }
+    void SetIcon(int width, int height, const std::vector<uint32_t>& argb) override;
+    void SetWindowBounds(const TRect& bounds) override { bounds_ = bounds; }
+    TRect WindowBounds() const override { return bounds_; }
+    void SetWindowState(WindowState state) override { state_ = state; }
+    TRect WorkArea() const override { return work_area_; }
+
+    // Copies the dirty parts into the picture the user sees.
+    void Present(const Raster& raster, const std::vector<TRect>& dirty) override;
+
+    // The next queued event; with none, false at once when a deadline is given (the clock does
+    // not move), and std::runtime_error without one, so a test that waits for input that
+    // never comes fails instead of hanging.
+    bool WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) override;
+    uint64_t Now() const override { return now_; }
+
+    std::string ClipboardText() override { return clipboard_; }
+    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    void SetCursor(CursorShape shape) override { cursor_ = shape; }
+    void CaptureMouse(bool capture) override { captured_ = capture; }
+    void ShowMessageBox(const std::string& caption, const std::string& text) override {
+        message_boxes_.push_back({caption, text});
+    }
+
+    void Push(const InputEvent& event) { input_.push_back(event); }
+    size_t PendingInput() const { return input_.size(); }
+    void Advance(uint64_t ms) { now_ += ms; }
+    void SetNow(uint64_t ms) { now_ = ms; }
+    void SetWorkArea(const TRect& area) { work_area_ = area; }
+
+    bool HasWindow() const { return created_; }
+    bool Visible() const { return created_ && visible_; }
+    const std::string& Title() const { return title_; }
+    WindowState State() const { return state_; }
+    int IconWidth() const { return icon_width_; }
+    int IconHeight() const { return icon_height_; }
+    const std::vector<uint32_t>& Icon() const { return icon_; }
+    CursorShape Cursor() const { return cursor_; }
+    bool Captured() const { return captured_; }
+    const std::vector<MessageBox>& MessageBoxes() const { return message_boxes_; }
+
+    // What the user sees, 0x00RRGGBB.
+    const Raster& Screen() const { return screen_; }
+    // The dirty rectangles of the last present, and how many presents there were.
+    const std::vector<TRect>& Presented() const { return presented_; }
+    int PresentCount() const { return present_count_; }
+
+private:
+    bool created_ = false;
+    bool visible_ = false;
+    TRect bounds_;
+    TRect work_area_{0, 0, 1024, 768};
+    std::string title_;
+    WindowState state_ = WindowState::Normal;
+    int icon_width_ = 0;
+    int icon_height_ = 0;
+    std::vector<uint32_t> icon_;
+    Raster screen_;
+    std::vector<TRect> presented_;
+    int present_count_ = 0;
+    std::deque<InputEvent> input_;
+    uint64_t now_ = 0;
+    std::string clipboard_;
+    CursorShape cursor_ = CursorShape::Arrow;
+    bool captured_ = false;
+    std::vector<MessageBox> message_boxes_;
+};
+
+} // namespace dw

@@ -1,0 +1,163 @@
+#include "platform/winapi/keyboard_router.h"
+
+#include "platform/winapi/virtual_keys.h"
+#include "platform/winapi/window_system.h"
+
+namespace dw {
+namespace {
+
+bool IsLetter(int vk) { return vk >= 'A' && vk <= 'Z'; }
+bool IsDigit(int vk) { return vk >= '0' && vk <= '9'; }
+
+} // namespace
+
+int KeyboardRouter::ControlChar(int vk, unsigned mods) {
+    const bool ctrl = mods & kModCtrl, alt = mods & kModAlt;
+    if (alt)
+        return -1;
+    switch (vk) {
+    case VK_BACK:
+        return ctrl ? 0x7F : 8;
+    case VK_TAB:
+        return ctrl ? -1 : 9;
+    case VK_RETURN:
+        return ctrl ? 10 : 13;
+    case VK_ESCAPE:
+        return ctrl ? -1 : 27;
+    case VK_SPACE:
+        return ctrl ? ' ' : -1;
+    case VK_OEM_4:
+        return ctrl ? 27 : -1;
+    case VK_OEM_5:
+        return ctrl ? 28 : -1;
+    case VK_OEM_6:
+        return ctrl ? 29 : -1;
+    default:
+        return ctrl && IsLetter(vk) ? vk - 'A' + 1 : -1;
+    }
+}
+
+int KeyboardRouter::AltChar(int vk, unsigned mods, bool caps_lock) {
+    const bool shift = mods & kModShift;
+    if (IsLetter(vk))
+        return shift != caps_lock ? vk : vk - 'A' + 'a';
+    if (IsDigit(vk) && !shift)
+        return vk;
+    switch (vk) {
+    case VK_SPACE:
+        return ' ';
+    case VK_BACK:
+        return 8;
+    case VK_RETURN:
+        return 13;
+    default:
+        return -1;
+    }
+}
+
+void KeyboardRouter::Handle(const InputEvent& event) {
+    switch (event.type) {
+    case InputEvent::Type::KeyDown:
+        KeyDown(event);
+        break;
+    case InputEvent::Type::KeyUp:
+        KeyUp(event);
+        break;
+    case InputEvent::Type::Text:
+        Text(event);
+        break;
+    default:
+        break;
+    }
+}
+
+HWND KeyboardRouter::Target() const {
+    const HWND focus = system_.focus().Focus();
+    if (system_.Find(focus) != nullptr)
+        return focus;
+    const HWND active = system_.focus().Active();
+    return system_.Find(active) != nullptr ? active : nullptr;
+}
+
+bool KeyboardRouter::Deliver(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    MSG m;
+    m.hwnd = hwnd;
+    m.message = msg;
+    m.wParam = wparam;
+    m.lParam = lparam;
+    return system_.DispatchFromLoop(m);
+}
+
+void KeyboardRouter::KeyDown(const InputEvent& event) {
+    KeyboardState& keys = system_.keys();
+    const int vk = event.vk;
+    unsigned mods = event.mods;
+    if (vk == VK_MENU)
+        mods |= kModAlt;
+    keys.SetModifiers(mods);
+    keys.Press(vk, event.repeat);
+    system_.caret().Restart(system_.Now());
+    drop_text_ = false;
+    const bool alt = mods & kModAlt, ctrl = mods & kModCtrl;
+    const bool sys = (alt && !ctrl) || vk == VK_F10;
+    const HWND target = Target();
+    if (target == nullptr)
+        return;
+    const LPARAM data = 1 | (event.repeat ? KF_REPEAT_BIT : 0) | (alt ? KF_ALTDOWN_BIT : 0);
+    if (!Deliver(target, sys ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(vk), data)) {
+        drop_text_ = true;
+        return;
+    }
+    if (alt && !ctrl) {
+        const int c = AltChar(vk, mods, keys.Toggled(VK_CAPITAL));
+        if (c >= 0) {
+            drop_text_ = true;
+            Deliver(target, WM_SYSCHAR, static_cast<WPARAM>(c), data);
+        }
+        return;
+    }
+    const int c = ControlChar(vk, mods);
+    if (c >= 0) {
+        drop_text_ = true;
+        Deliver(target, WM_CHAR, static_cast<WPARAM>(c), data);
+    }
+}
+
+void KeyboardRouter::KeyUp(const InputEvent& event) {
+    KeyboardState& keys = system_.keys();
+    const int vk = event.vk;
+    const bool alt = keys.Down(VK_MENU) || (event.mods & kModAlt);
+    const bool ctrl = event.mods & kModCtrl;
+    keys.SetModifiers(vk == VK_MENU ? event.mods & ~kModAlt : event.mods);
+    keys.Release(vk);
+    const bool sys = (alt && !ctrl) || vk == VK_F10;
+    const HWND target = Target();
+    if (target == nullptr)
+        return;
+    const LPARAM data = 1 | KF_REPEAT_BIT | KF_UP_BIT | (alt && vk != VK_MENU ? KF_ALTDOWN_BIT : 0);
+    Deliver(target, sys ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(vk), data);
+}
+
+void KeyboardRouter::Text(const InputEvent& event) {
+    if (drop_text_) {
+        drop_text_ = false;
+        return;
+    }
+    const KeyboardState& keys = system_.keys();
+    const bool alt = keys.Down(VK_MENU), ctrl = keys.Down(VK_CONTROL);
+    // Ctrl characters are made from the keys; AltGr (Ctrl with Alt) types ordinary ones.
+    if (ctrl && !alt)
+        return;
+    const bool sys = alt && !ctrl;
+    for (const char ch : event.text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7F)
+            continue;
+        const HWND target = Target();
+        if (target == nullptr)
+            return;
+        Deliver(target, sys ? WM_SYSCHAR : WM_CHAR, byte, 1 | (sys ? KF_ALTDOWN_BIT : 0));
+    }
+}
+
+} // namespace dw

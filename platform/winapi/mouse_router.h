@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/backend/backend.h"
+#include "platform/winapi/window_record.h"
+
+namespace dw {
+
+class WindowSystem;
+
+// Turns the backend's mouse events into window messages: hit-testing through WM_NCHITTEST,
+// client or non-client messages, the capture, double clicks, WM_SETCURSOR and WM_MOUSELEAVE.
+class MouseRouter {
+public:
+    struct Hit {
+        HWND hwnd = nullptr;
+        int code = HTNOWHERE;
+    };
+
+    explicit MouseRouter(WindowSystem& system) : system_(system) {}
+
+    void Handle(const InputEvent& event);
+    // The deepest shown window under a screen point that does not answer HTTRANSPARENT, and
+    // its answer; a disabled window answers HTERROR for itself and its children.
+    Hit HitTest(TPoint screen);
+    TPoint CursorPos() const { return cursor_; }
+    void Forget(const WindowRecord& window);
+
+private:
+    struct Click {
+        HWND hwnd;
+        MouseButton button;
+        bool client;
+        uint64_t time;
+        TPoint pos;
+    };
+
+    bool Probe(HWND hwnd, TPoint screen, Hit& hit);
+    void Move(TPoint screen);
+    void Button(MouseButton button, bool down, TPoint screen);
+    void SetHover(HWND hwnd);
+    bool IsDoubleClick(HWND hwnd, MouseButton button, bool client, TPoint screen);
+
+    WindowSystem& system_;
+    TPoint cursor_;
+    HWND hover_ = nullptr;
+    std::optional<Click> last_click_;
+};
+
+} // namespace dw

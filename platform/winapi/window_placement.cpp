@@ -1,0 +1,293 @@
+#include "platform/winapi/window_placement.h"
+
+#include <algorithm>
+
+#include "platform/winapi/window_system.h"
+
+namespace dw {
+namespace {
+
+// The bounding box of what `a` keeps once `b` is taken from it.
+TRect Subtract(const TRect& a, const TRect& b) {
+    const TRect x = a.Intersect(b);
+    if (x.IsEmpty())
+        return a;
+    if (x == a)
+        return {};
+    if (b.Left <= a.Left && b.Right >= a.Right) {
+        if (b.Top <= a.Top)
+            return {a.Left, b.Bottom, a.Right, a.Bottom};
+        if (b.Bottom >= a.Bottom)
+            return {a.Left, a.Top, a.Right, b.Top};
+    }
+    if (b.Top <= a.Top && b.Bottom >= a.Bottom) {
+        if (b.Left <= a.Left)
+            return {b.Right, a.Top, a.Right, a.Bottom};
+        if (b.Right >= a.Right)
+            return {a.Left, a.Top, b.Left, a.Bottom};
+    }
+    return a;
+}
+
+TPoint TopLeft(const TRect& r) { return {r.Left, r.Top}; }
+
+bool ActivatingCommand(int command) {
+    return command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_MINIMIZE &&
+           command != SW_SHOWMINNOACTIVE && command != SW_SHOWMINIMIZED && command != SW_HIDE;
+}
+
+} // namespace
+
+void WindowPlacement::RecalcClient(HWND hwnd) {
+    WindowRecord* w = WindowSystem::Lookup(hwnd);
+    if (w == nullptr)
+        return;
+    TRect r = w->rect;
+    SendMessageA(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&r));
+    if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
+        return;
+    TRect c = r.Offset(-w->rect.Left, -w->rect.Top);
+    c.Right = std::max(c.Right, c.Left);
+    c.Bottom = std::max(c.Bottom, c.Top);
+    w->client = c;
+}
+
+BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy,
+                             UINT flags) {
+    WindowSystem* system = WindowSystem::Get();
+    WindowRecord* w = WindowSystem::Lookup(hwnd);
+    if (w == nullptr)
+        return FALSE;
+    WINDOWPOS pos{hwnd, insert_after, x, y, cx, cy, flags};
+    if (flags & SWP_NOMOVE) {
+        pos.x = w->rect.Left;
+        pos.y = w->rect.Top;
+    }
+    if (flags & SWP_NOSIZE) {
+        pos.cx = w->rect.Width();
+        pos.cy = w->rect.Height();
+    }
+    if (!(flags & SWP_NOSENDCHANGING)) {
+        SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+        if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
+            return FALSE;
+    }
+    flags = pos.flags;
+    const TRect new_rect = Bounds(pos.x, pos.y, std::max(0, pos.cx), std::max(0, pos.cy));
+    const TRect old_rect = w->rect, old_client = w->client;
+    const bool was_shown = WindowTree::ShownDeep(*w);
+    const bool moved = TopLeft(new_rect) != TopLeft(old_rect);
+    const bool sized = new_rect.Width() != old_rect.Width() ||
+                       new_rect.Height() != old_rect.Height();
+    const bool restacked = !(flags & SWP_NOZORDER) && system->tree().Reorder(*w, insert_after);
+    const bool shown = (flags & SWP_SHOWWINDOW) && !w->Visible();
+    const bool hidden = (flags & SWP_HIDEWINDOW) && w->Visible();
+    if (shown)
+        w->style |= WS_VISIBLE;
+    if (hidden)
+        w->style &= ~WS_VISIBLE;
+    w->rect = new_rect;
+    if (sized || (flags & SWP_FRAMECHANGED)) {
+        RecalcClient(hwnd);
+        if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
+            return TRUE;
+    }
+    const bool client_moved = TopLeft(w->client) != TopLeft(old_client);
+    const bool client_sized = w->client.Width() != old_client.Width() ||
+                              w->client.Height() != old_client.Height();
+
+    PaintScheduler& painter = system->painter();
+    if (system->MainWindow() == hwnd) {
+        if ((moved || sized) && !system->ApplyingBackendChange())
+            system->backend().SetWindowBounds(new_rect);
+        if (sized)
+            painter.ResizeRaster(new_rect.Width(), new_rect.Height());
+        if (shown)
+            system->backend().ShowWindow(true);
+        if (hidden)
+            system->backend().ShowWindow(false);
+    }
+    const bool is_shown = WindowTree::ShownDeep(*w);
+    if (!(flags & SWP_NOREDRAW)) {
+        if (was_shown && w->parent != nullptr && (moved || sized || hidden)) {
+            const TRect uncovered = is_shown ? Subtract(old_rect, new_rect) : old_rect;
+            painter.Invalidate(*w->parent, &uncovered, true);
+        }
+        const bool relocated = w->parent != nullptr ? moved || sized : sized;
+        if (is_shown && (relocated || shown || restacked || !was_shown)) {
+            painter.InvalidateWhole(*w);
+        } else if (is_shown && (flags & SWP_FRAMECHANGED)) {
+            painter.InvalidateFrame(*w);
+            if (client_moved || client_sized)
+                painter.Invalidate(*w, nullptr, true);
+        }
+    }
+
+    UINT done = flags & ~(SWP_NOMOVE | SWP_NOSIZE);
+    if (!moved && !client_moved)
+        done |= SWP_NOMOVE;
+    if (!sized && !client_sized)
+        done |= SWP_NOSIZE;
+    pos.x = new_rect.Left;
+    pos.y = new_rect.Top;
+    pos.cx = new_rect.Width();
+    pos.cy = new_rect.Height();
+    pos.flags = done;
+    SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    return TRUE;
+}
+
+void WindowPlacement::ShowHidden(HWND hwnd) {
+    WindowRecord* w = WindowSystem::Lookup(hwnd);
+    if (w == nullptr || w->Visible())
+        return;
+    SendMessageA(hwnd, WM_SHOWWINDOW, TRUE, 0);
+    WindowSystem* system = WindowSystem::Get();
+    if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
+        return;
+    if (w->parent == nullptr && system->MainWindow() == nullptr)
+        system->BindMainWindow(*w);
+    SetPos(hwnd, nullptr, 0, 0, 0, 0,
+           SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL WindowPlacement::Show(HWND hwnd, int command) {
+    WindowRecord* w = WindowSystem::Lookup(hwnd);
+    if (w == nullptr)
+        return FALSE;
+    const BOOL was_visible = w->Visible() ? TRUE : FALSE;
+    WindowSystem* system = WindowSystem::Get();
+    if (command == SW_HIDE) {
+        if (!was_visible)
+            return FALSE;
+        SendMessageA(hwnd, WM_SHOWWINDOW, FALSE, 0);
+        SetPos(hwnd, nullptr, 0, 0, 0, 0,
+               SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if ((w = WindowSystem::Lookup(hwnd)) != nullptr)
+            system->focus().LeaveWindow(*w, true);
+        return was_visible;
+    }
+    ShowHidden(hwnd);
+    switch (command) {
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+        Minimize(hwnd);
+        break;
+    case SW_MAXIMIZE:
+        Maximize(hwnd);
+        break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+    case SW_SHOWDEFAULT:
+        Restore(hwnd);
+        break;
+    default:
+        break;
+    }
+    w = WindowSystem::Lookup(hwnd);
+    if (w != nullptr && w->parent == nullptr && ActivatingCommand(command) && w->Enabled())
+        system->focus().Activate(hwnd);
+    return was_visible;
+}
+
+void WindowPlacement::Minimize(HWND hwnd) {
+    WindowRecord* w = WindowSystem::Lookup(hwnd);
+    if (w == nullptr || (w->style & WS_MINIMIZE))
+        return;
+    w->style |= WS_MINIMIZE;
+    WindowSystem* system = WindowSystem::Get();
+    if (system->MainWindow() == hwnd)
+        system->backend().SetWindowState(WindowState::Minimized);
+    SendMessageA(hwnd, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(w->client.Width(), w->client.Height()));
+}
+
+void WindowPlacement::Maximize(HWND hwnd) {
+    WindowRecord* w = WindowSystem::Lookup(hwnd);
+    if (w == nullptr || ((w->style & WS_MAXIMIZE) && !(w->style & WS_MINIMIZE)))
+        return;
+    if (!(w->style & WS_MAXIMIZE))
+        w->restore_rect = w->rect;
+    w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+    WindowSystem* system = WindowSystem::Get();
+    TRect target;
+    if (w->parent != nullptr) {
+        target = Bounds(0, 0, w->parent->client.Width(), w->parent->client.Height());
+    } else {
+        target = system->backend().WorkArea();
+        if (system->MainWindow() == hwnd)
+            system->backend().SetWindowState(WindowState::Maximized);
+    }
+    SetPos(hwnd, nullptr, target.Left, target.Top, target.Width(), target.Height(),
+           SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void WindowPlacement::Restore(HWND hwnd) {
+    WindowRecord* w = WindowSystem::Lookup(hwnd);
+    if (w == nullptr)
+        return;
+    WindowSystem* system = WindowSystem::Get();
+    const bool main = system->MainWindow() == hwnd;
+    if (w->style & WS_MINIMIZE) {
+        w->style &= ~WS_MINIMIZE;
+        const bool maximized = (w->style & WS_MAXIMIZE) != 0;
+        if (main)
+            system->backend().SetWindowState(maximized ? WindowState::Maximized
+                                                       : WindowState::Normal);
+        SendMessageA(hwnd, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                     MAKELPARAM(w->client.Width(), w->client.Height()));
+        return;
+    }
+    if (!(w->style & WS_MAXIMIZE))
+        return;
+    w->style &= ~WS_MAXIMIZE;
+    if (main)
+        system->backend().SetWindowState(WindowState::Normal);
+    const TRect r = w->restore_rect;
+    SetPos(hwnd, nullptr, r.Left, r.Top, r.Width(), r.Height(),
+           SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+BOOL WindowPlacement::Enable(HWND hwnd, bool enable) {
+    WindowRecord* w = WindowSystem::Lookup(hwnd);
+    if (w == nullptr)
+        return FALSE;
+    const BOOL was_disabled = w->Enabled() ? FALSE : TRUE;
+    if (w->Enabled() == enable)
+        return was_disabled;
+    if (enable)
+        w->style &= ~WS_DISABLED;
+    else
+        w->style |= WS_DISABLED;
+    WindowSystem* system = WindowSystem::Get();
+    if (!enable) {
+        system->focus().LeaveWindow(*w, false);
+        const WindowRecord* capture = system->Find(system->focus().Capture());
+        if (capture != nullptr && (w = WindowSystem::Lookup(hwnd)) != nullptr &&
+            WindowTree::Within(*capture, *w))
+            system->focus().ReleaseCapture();
+    }
+    if (WindowSystem::Lookup(hwnd) != nullptr)
+        SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return was_disabled;
+}
+
+LONG WindowPlacement::SetStyle(HWND hwnd, int index, LONG value) {
+    WindowRecord* w = WindowSystem::Lookup(hwnd);
+    if (w == nullptr)
+        return 0;
+    DWORD& field = index == GWL_STYLE ? w->style : w->ex_style;
+    const DWORD old = field;
+    const auto next = static_cast<DWORD>(value);
+    if (old == next)
+        return static_cast<LONG>(old);
+    field = next;
+    // The visible and disabled bits are stored as they are, without a redraw, as on Windows.
+    const DWORD quiet = index == GWL_STYLE ? WS_VISIBLE | WS_DISABLED : 0;
+    if ((old ^ next) & ~quiet)
+        SetPos(hwnd, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return static_cast<LONG>(old);
+}
+
+} // namespace dw

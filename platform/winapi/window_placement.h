@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/winapi/window_record.h"
+
+namespace dw {
+
+// Where windows are and whether they show: SetWindowPos, ShowWindow and the states, with the
+// messages and repaints that go with them, as on Windows.
+class WindowPlacement {
+public:
+    static BOOL SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy, UINT flags);
+    static BOOL Show(HWND hwnd, int command);
+    static BOOL Enable(HWND hwnd, bool enable);
+    // GWL_STYLE or GWL_EXSTYLE; a change of the frame recomputes the client area and repaints
+    // the frame, as SWP_FRAMECHANGED does. Returns the previous value.
+    static LONG SetStyle(HWND hwnd, int index, LONG value);
+    // Sends WM_NCCALCSIZE and stores the client area it answers.
+    static void RecalcClient(HWND hwnd);
+
+private:
+    static void ShowHidden(HWND hwnd);
+    static void Minimize(HWND hwnd);
+    static void Maximize(HWND hwnd);
+    static void Restore(HWND hwnd);
+};
+
+} // namespace dw

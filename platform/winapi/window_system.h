@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/backend/backend.h"
+#include "platform/winapi/focus_manager.h"
+#include "platform/winapi/frame_tracker.h"
+#include "platform/winapi/keyboard_router.h"
+#include "platform/winapi/keyboard_state.h"
+#include "platform/winapi/mouse_router.h"
+#include "platform/winapi/paint_scheduler.h"
+#include "platform/winapi/system_caret.h"
+#include "platform/winapi/timer_queue.h"
+#include "platform/winapi/window_tree.h"
+
+namespace dw {
+
+// The window system: the one instance behind the Windows calls. It owns the backend, the
+// windows, the message queue, the timers, the caret, focus and capture, and runs the loop:
+// posted messages, then input, then due timers, then one paint pass and one present.
+class WindowSystem {
+public:
+    using PreTranslateHook = std::function<bool(MSG&)>;
+    using IdleHook = std::function<void()>;
+    using ExceptionHook = std::function<void(std::exception_ptr)>;
+
+    static WindowSystem& Start(std::unique_ptr<Backend> backend);
+    // Throws std::logic_error when the window system was not started.
+    static WindowSystem& Instance();
+    static WindowSystem* Get() { return instance_.get(); }
+    // The record of a window, or nullptr for no window or no window system.
+    static WindowRecord* Lookup(HWND hwnd) {
+        return instance_ != nullptr ? instance_->tree_.Find(hwnd) : nullptr;
+    }
+    // Drops every window without a message and closes the backend.
+    static void Shutdown();
+
+    ~WindowSystem();
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+
+    Backend& backend() const { return *backend_; }
+    uint64_t Now() const { return backend_->Now(); }
+
+    // Dispatches what is queued, the backend's input, the due timers, then paints and
+    // presents. With `wait` and nothing to do it first blocks until input or the next
+    // deadline. Returns whether anything happened.
+    bool PumpOnce(bool wait);
+    // Pumps without blocking until nothing is left; throws std::runtime_error when the work
+    // never ends (a handler that keeps posting), so a test fails instead of hanging.
+    void PumpUntilIdle();
+    // Pumps, blocking while idle, until WM_QUIT or until `done` answers true.
+    void Run(const std::function<bool()>& done = {});
+    void PostQuit(int exit_code);
+    bool QuitPosted() const { return quit_; }
+    int QuitCode() const { return quit_code_; }
+    // The earliest timer or caret blink.
+    std::optional<uint64_t> NextDeadline() const;
+
+    void Post(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+        queue_.push_back(MakeMsg(hwnd, msg, wparam, lparam));
+    }
+    MSG MakeMsg(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) const;
+    // Keyboard messages pass the pre-translate hook first; a message it takes is not
+    // dispatched, and false is returned. An exception that escapes goes to the exception hook.
+    bool DispatchFromLoop(MSG msg);
+    // Runs `f`; an exception that escapes it goes to the exception hook.
+    void Guard(const std::function<void()>& f);
+
+    void SetPreTranslateHook(PreTranslateHook hook) { pre_translate_ = std::move(hook); }
+    void SetIdleHook(IdleHook hook) { idle_ = std::move(hook); }
+    // nullptr restores the default: the message in the backend's box, captioned "Error";
+    // EAbort shows nothing.
+    void SetExceptionHook(ExceptionHook hook) { exception_hook_ = std::move(hook); }
+    void HandleException(std::exception_ptr error);
+
+    // The top-level window that the backend shows, once one was shown.
+    HWND MainWindow() const { return main_; }
+    bool IsMain(const WindowRecord& window) const {
+        return main_ != nullptr && WindowTree::Root(const_cast<WindowRecord&>(window)).handle ==
+                                       main_;
+    }
+    void BindMainWindow(WindowRecord& window);
+    void UnbindMainWindow();
+    // Keeps the backend's mouse capture on while a button is down, a window has the capture
+    // or the frame is being dragged.
+    void SyncBackendCapture();
+    // True while a move or size reported by the backend is applied, so it is not sent back.
+    bool ApplyingBackendChange() const { return from_backend_; }
+
+    WindowTree& tree() { return tree_; }
+    WindowRecord* Find(HWND hwnd) const { return tree_.Find(hwnd); }
+    PaintScheduler& painter() { return painter_; }
+    TimerQueue& timers() { return timers_; }
+    SystemCaret& caret() { return caret_; }
+    FocusManager& focus() { return focus_; }
+    KeyboardState& keys() { return keys_; }
+    MouseRouter& mouse() { return mouse_; }
+    FrameTracker& tracker() { return tracker_; }
+    CursorShape Cursor() const { return cursor_; }
+    void SetCursorShape(CursorShape shape);
+
+private:
+    explicit WindowSystem(std::unique_ptr<Backend> backend);
+    void Route(const InputEvent& event);
+    void RouteWindowEvent(const InputEvent& event);
+    bool DispatchQueued();
+    bool DispatchTimers();
+
+    static std::unique_ptr<WindowSystem> instance_;
+
+    std::unique_ptr<Backend> backend_;
+    WindowTree tree_;
+    std::deque<MSG> queue_;
+    TimerQueue timers_;
+    SystemCaret caret_;
+    KeyboardState keys_;
+    FocusManager focus_;
+    PaintScheduler painter_;
+    MouseRouter mouse_;
+    KeyboardRouter keyboard_;
+    FrameTracker tracker_;
+    HWND main_ = nullptr;
+    CursorShape cursor_ = CursorShape::Arrow;
+    bool backend_capture_ = false;
+    bool from_backend_ = false;
+    bool cursor_sent_ = false;
+    bool quit_ = false;
+    int quit_code_ = 0;
+    PreTranslateHook pre_translate_;
+    IdleHook idle_;
+    ExceptionHook exception_hook_;
+};
+
+} // namespace dw
