@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/system/class_info.h"
+
+namespace dw {
+
+// The classes a form may name, found by name without regard to case. Whoever reads a form
+// builds one from the classes it uses.
+class ClassList {
+public:
+    ClassList() = default;
+    ClassList(std::initializer_list<std::reference_wrapper<const ClassInfo>> classes);
+
+    // A class of the same name as one already listed takes its place.
+    void Add(const ClassInfo& info);
+    const ClassInfo* Find(std::string_view name) const;
+
+private:
+    // Each class under its name in lower case.
+    std::vector<std::pair<std::string, const ClassInfo*>> classes_;
+};
+
+} // namespace dw
