@@ -1,0 +1,228 @@
+#include "tests/support/robot.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/controls/control.h"
+#include "platform/winapi/system_metrics.h"
+#include "platform/winapi/virtual_keys.h"
+#include "platform/winapi/window_system.h"
+
+namespace dw {
+namespace {
+
+// The key a character comes from on a US keyboard, or 0 when the robot sends text alone.
+int KeyOf(char c) {
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 'A';
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return c;
+    switch (c) {
+    case ' ':
+        return VK_SPACE;
+    case '-':
+        return VK_OEM_MINUS;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+Robot::Robot() {
+    auto backend = std::make_unique<HeadlessBackend>();
+    backend_ = backend.get();
+    // Away from zero, so a test does not start where the click clock would see a double click.
+    backend_->SetNow(100000);
+    WindowSystem::Start(std::move(backend));
+}
+
+Robot::~Robot() { WindowSystem::Shutdown(); }
+
+WindowSystem& Robot::system() const { return WindowSystem::Instance(); }
+
+void Robot::Pump() { system().PumpUntilIdle(); }
+
+TPoint Robot::At(const TControl& control, int x, int y) const {
+    const TPoint screen = control.ClientToScreen({x, y});
+    const TRect window = backend_->WindowBounds();
+    return {screen.x - window.Left, screen.y - window.Top};
+}
+
+TPoint Robot::Centre(const TControl& control) const {
+    return At(control, control.ClientWidth() / 2, control.ClientHeight() / 2);
+}
+
+void Robot::Push(InputEvent event) {
+    const TRect window = backend_->WindowBounds();
+    event.screen_x = window.Left + event.x;
+    event.screen_y = window.Top + event.y;
+    backend_->Push(event);
+    Pump();
+}
+
+void Robot::Move(TPoint p, unsigned mods) {
+    InputEvent e;
+    e.type = InputEvent::Type::MouseMove;
+    e.x = p.x;
+    e.y = p.y;
+    e.mods = mods;
+    Push(e);
+}
+
+void Robot::Press(TPoint p, MouseButton button, unsigned mods) {
+    InputEvent e;
+    e.type = InputEvent::Type::MouseDown;
+    e.x = p.x;
+    e.y = p.y;
+    e.button = button;
+    e.mods = mods;
+    Push(e);
+}
+
+void Robot::Release(TPoint p, MouseButton button, unsigned mods) {
+    InputEvent e;
+    e.type = InputEvent::Type::MouseUp;
+    e.x = p.x;
+    e.y = p.y;
+    e.button = button;
+    e.mods = mods;
+    Push(e);
+}
+
+void Robot::Click(TPoint p, MouseButton button, unsigned mods) {
+    Advance(metrics::kDoubleClickTime + 1);
+    Move(p, mods);
+    Press(p, button, mods);
+    Release(p, button, mods);
+}
+
+void Robot::DoubleClick(TPoint p) {
+    Click(p);
+    Press(p);
+    Release(p);
+}
+
+void Robot::KeyDown(int vk, unsigned mods, bool repeat) {
+    InputEvent e;
+    e.type = InputEvent::Type::KeyDown;
+    e.vk = vk;
+    e.mods = mods;
+    e.repeat = repeat;
+    Push(e);
+}
+
+void Robot::KeyUp(int vk, unsigned mods) {
+    InputEvent e;
+    e.type = InputEvent::Type::KeyUp;
+    e.vk = vk;
+    e.mods = mods;
+    Push(e);
+}
+
+void Robot::Key(int vk, unsigned mods) {
+    unsigned held = 0;
+    const auto hold = [&](unsigned bit, int key) {
+        if ((mods & bit) && vk != key) {
+            held |= bit;
+            KeyDown(key, held);
+        }
+    };
+    hold(kModShift, VK_SHIFT);
+    hold(kModCtrl, VK_CONTROL);
+    hold(kModAlt, VK_MENU);
+    KeyDown(vk, mods);
+    KeyUp(vk, mods);
+    if (held & kModAlt)
+        KeyUp(VK_MENU, held &= ~kModAlt);
+    if (held & kModCtrl)
+        KeyUp(VK_CONTROL, held &= ~kModCtrl);
+    if (held & kModShift)
+        KeyUp(VK_SHIFT, held &= ~kModShift);
+}
+
+void Robot::Type(const std::string& text) {
+    for (const char c : text) {
+        switch (c) {
+        case '\b':
+            Key(VK_BACK);
+            continue;
+        case '\t':
+            Key(VK_TAB);
+            continue;
+        case '\r':
+        case '\n':
+            Key(VK_RETURN);
+            continue;
+        case '\x1b':
+            Key(VK_ESCAPE);
+            continue;
+        default:
+            break;
+        }
+        const int vk = KeyOf(c);
+        const bool upper = c >= 'A' && c <= 'Z';
+        const unsigned mods = upper ? unsigned{kModShift} : 0u;
+        if (upper)
+            KeyDown(VK_SHIFT, mods);
+        if (vk != 0)
+            KeyDown(vk, mods);
+        InputEvent e;
+        e.type = InputEvent::Type::Text;
+        e.text = std::string(1, c);
+        e.mods = mods;
+        Push(e);
+        if (vk != 0)
+            KeyUp(vk, mods);
+        if (upper)
+            KeyUp(VK_SHIFT, 0);
+    }
+}
+
+void Robot::Paste(const std::string& text) {
+    backend_->SetClipboardText(text);
+    Key(VK_INSERT, kModShift);
+}
+
+void Robot::Advance(uint64_t ms) {
+    WindowSystem& ws = system();
+    const uint64_t end = backend_->Now() + ms;
+    Pump();
+    for (int n = 0;; ++n) {
+        if (n > 1000000)
+            throw std::runtime_error("robot: timers never stop falling due");
+        const std::optional<uint64_t> next = ws.NextDeadline();
+        if (!next || *next > end)
+            break;
+        if (*next > backend_->Now())
+            backend_->SetNow(*next);
+        Pump();
+    }
+    backend_->SetNow(end);
+    Pump();
+}
+
+uint32_t Robot::Pixel(int x, int y) const {
+    const Raster& screen = backend_->Screen();
+    if (x < 0 || y < 0 || x >= screen.Width() || y >= screen.Height())
+        throw std::out_of_range("robot: pixel outside the window");
+    return screen.Pixel(x, y);
+}
+
+uint32_t Robot::Pixel(const TControl& control, int x, int y) const {
+    const TPoint p = At(control, x, y);
+    return Pixel(p.x, p.y);
+}
+
+const Raster& Robot::Snapshot() const { return backend_->Screen(); }
+
+Raster ClientPicture(const Robot& robot, const TControl& control) {
+    const int w = control.ClientWidth(), h = control.ClientHeight();
+    Raster out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out.SetPixel(x, y, robot.Pixel(control, x, y));
+    return out;
+}
+
+} // namespace dw

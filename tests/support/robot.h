@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/graphics/raster.h"
+#include "platform/system/geometry.h"
+
+class TControl;
+
+namespace dw {
+
+class WindowSystem;
+
+// Drives the window system on a headless backend as a user would: it pushes raw input into
+// the backend and pumps the loop until nothing is left to do, so every call returns with the
+// reaction painted and presented. Window coordinates are those of the outer top-left corner
+// of the main window; the overloads taking a control use its client coordinates.
+class Robot {
+public:
+    // Starts the window system; the destructor shuts it down.
+    Robot();
+    ~Robot();
+    Robot(const Robot&) = delete;
+    Robot& operator=(const Robot&) = delete;
+
+    HeadlessBackend& backend() const { return *backend_; }
+    WindowSystem& system() const;
+
+    // Runs the loop until it is idle.
+    void Pump();
+
+    // A point of a control's client area in window coordinates.
+    TPoint At(const TControl& control, int x, int y) const;
+    TPoint Centre(const TControl& control) const;
+
+    void Move(TPoint p, unsigned mods = 0);
+    void Press(TPoint p, MouseButton button = MouseButton::Left, unsigned mods = 0);
+    void Release(TPoint p, MouseButton button = MouseButton::Left, unsigned mods = 0);
+    // Move, press and release; the clock moves past the double-click time first, so two calls
+    // are two single clicks.
+    void Click(TPoint p, MouseButton button = MouseButton::Left, unsigned mods = 0);
+    void DoubleClick(TPoint p);
+    void Click(const TControl& control, int x, int y) { Click(At(control, x, y)); }
+    void Click(const TControl& control) { Click(Centre(control)); }
+    void RightClick(TPoint p) { Click(p, MouseButton::Right); }
+
+    void KeyDown(int vk, unsigned mods = 0, bool repeat = false);
+    void KeyUp(int vk, unsigned mods = 0);
+    // Down and up, with the modifier keys pressed around it as a keyboard would.
+    void Key(int vk, unsigned mods = 0);
+    // Each character as a keyboard would send it: a key (where one exists) and its text.
+    // '\b', '\t', '\r' and '\x1b' are the keys Backspace, Tab, Enter and Escape.
+    void Type(const std::string& text);
+    // Puts `text` on the clipboard and presses Shift+Insert.
+    void Paste(const std::string& text);
+
+    // Moves the virtual clock, firing every timer at the moment it falls due.
+    void Advance(uint64_t ms);
+
+    uint32_t Pixel(int x, int y) const;
+    uint32_t Pixel(const TControl& control, int x, int y) const;
+    const Raster& Snapshot() const;
+
+private:
+    void Push(InputEvent event);
+
+    HeadlessBackend* backend_ = nullptr;
+};
+
+// A control's client area cut out of the presented picture.
+Raster ClientPicture(const Robot& robot, const TControl& control);
+
+} // namespace dw
