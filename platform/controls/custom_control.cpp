@@ -1,0 +1,29 @@
+#include "platform/controls/custom_control.h"
+
+#include "platform/graphics/canvas.h"
+
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), canvas_(new TCanvas()) {}
+
+TCustomControl::~TCustomControl() {
+    delete canvas_;
+}
+
+void TCustomControl::PaintWindow(HDC dc) {
+    canvas_->SetHandle(dc);
+    try {
+        Paint();
+    } catch (...) {
+        canvas_->SetHandle(nullptr);
+        throw;
+    }
+    canvas_->SetHandle(nullptr);
+}
+
+const dw::ClassInfo& TCustomControl::StaticClass() {
+    static const dw::ClassInfo info{"TCustomControl", &TWinControl::StaticClass(), {}, {}, {}};
+    return info;
+}
+
+const dw::ClassInfo& TCustomControl::ClassType() const {
+    return StaticClass();
+}
