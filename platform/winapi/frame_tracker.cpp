@@ -76,7 +76,9 @@ void FrameTracker::Motion(TPoint screen) {
 }
 
 void FrameTracker::Release(TPoint screen) {
-    if (kind_ == Kind::Button)
+    // The release point counts as the last motion: a drag ends where the button came up,
+    // even when no motion event reported that point.
+    if (kind_ != Kind::None)
         Motion(screen);
     const Kind kind = kind_;
     const HWND hwnd = hwnd_;

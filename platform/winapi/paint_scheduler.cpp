@@ -317,7 +317,13 @@ bool PaintScheduler::Present() {
 }
 
 void PaintScheduler::Reset() {
-    dcs_.clear();
+    // A context still held (a handler that destroyed the main window between BeginPaint and
+    // EndPaint) stays valid until it is released, but draws nothing any more.
+    std::erase_if(dcs_, [](const DcSlot& s) { return !s.in_use; });
+    for (DcSlot& s : dcs_) {
+        *s.dc = DeviceContext{};
+        s.area = {};
+    }
     dirty_.clear();
     present_all_ = false;
     needs_pass_ = false;

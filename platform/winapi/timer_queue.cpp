@@ -7,7 +7,8 @@
 namespace dw {
 
 UINT_PTR TimerQueue::Set(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc, uint64_t now) {
-    if (hwnd == nullptr)
+    // A window-less timer is named by the system; naming an existing one replaces it.
+    if (hwnd == nullptr && (id == 0 || !Contains(nullptr, id)))
         id = next_free_id_++;
     const uint64_t period = std::max<uint64_t>(elapse, metrics::kMinTimerPeriod);
     for (Timer& t : timers_) {

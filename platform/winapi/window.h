@@ -71,6 +71,8 @@ int GetClassNameA(HWND hwnd, LPSTR buffer, int max_count);
 WNDPROC GetWindowProc(HWND hwnd);
 WNDPROC SetWindowProc(HWND hwnd, WNDPROC proc); // returns the previous one
 LRESULT CallWindowProcA(const WNDPROC& proc, HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
+// With a procedure read through GWLP_WNDPROC: a plain function, or a value standing for one.
+LRESULT CallWindowProcA(LONG_PTR proc, HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
 
 // Messages.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "platform/winapi/window_lifecycle.h"
 #include "platform/winapi/window_placement.h"
@@ -9,6 +10,32 @@
 // values and text.
 using dw::WindowRecord;
 using dw::WindowSystem;
+
+namespace {
+
+using PlainProc = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+
+// A procedure as a long value: a plain function is its address; anything else is kept with
+// the window and handed out as the address of the copy, which SetWindowLongPtrA takes back.
+LONG_PTR ProcValue(WindowRecord& w) {
+    if (!w.proc)
+        return 0;
+    if (const PlainProc* plain = w.proc.target<PlainProc>())
+        return reinterpret_cast<LONG_PTR>(*plain);
+    w.proc_values.push_back(std::make_unique<WNDPROC>(w.proc));
+    return reinterpret_cast<LONG_PTR>(w.proc_values.back().get());
+}
+
+WNDPROC ProcOfValue(const WindowRecord& w, LONG_PTR value) {
+    if (value == 0)
+        return {};
+    for (const auto& kept : w.proc_values)
+        if (reinterpret_cast<LONG_PTR>(kept.get()) == value)
+            return *kept;
+    return reinterpret_cast<PlainProc>(value);
+}
+
+} // namespace
 
 HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x,
                      int y, int width, int height, HWND parent, WNDPROC proc) {
@@ -112,6 +139,13 @@ LRESULT CallWindowProcA(const WNDPROC& proc, HWND hwnd, UINT msg, WPARAM wparam,
     return DefWindowProcA(hwnd, msg, wparam, lparam);
 }
 
+LRESULT CallWindowProcA(LONG_PTR proc, HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    const WindowRecord* w = WindowSystem::Lookup(hwnd);
+    if (w == nullptr)
+        return proc != 0 ? reinterpret_cast<PlainProc>(proc)(hwnd, msg, wparam, lparam) : 0;
+    return CallWindowProcA(ProcOfValue(*w, proc), hwnd, msg, wparam, lparam);
+}
+
 LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     const WindowRecord* w = WindowSystem::Lookup(hwnd);
     if (w == nullptr)
@@ -153,7 +187,7 @@ LONG SetWindowLongA(HWND hwnd, int index, LONG value) {
 }
 
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index) {
-    const WindowRecord* w = WindowSystem::Lookup(hwnd);
+    WindowRecord* w = WindowSystem::Lookup(hwnd);
     if (w == nullptr)
         return 0;
     switch (index) {
@@ -167,6 +201,8 @@ LONG_PTR GetWindowLongPtrA(HWND hwnd, int index) {
         return w->user_data;
     case GWL_HWNDPARENT:
         return reinterpret_cast<LONG_PTR>(GetParent(hwnd));
+    case GWLP_WNDPROC:
+        return ProcValue(*w);
     default:
         return 0;
     }
@@ -189,6 +225,11 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
         old = w->user_data;
         w->user_data = value;
         return old;
+    case GWLP_WNDPROC: {
+        old = ProcValue(*w);
+        w->proc = ProcOfValue(*w, value);
+        return old;
+    }
     default:
         return 0;
     }

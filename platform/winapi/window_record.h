@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct WindowRecord {
     LONG id = 0;
     LONG_PTR user_data = 0;
     WNDPROC proc;
+    // Procedures handed out through GWLP_WNDPROC as values; a value is the address of one.
+    std::vector<std::unique_ptr<WNDPROC>> proc_values;
 
     TRect rect;   // in the parent's client coordinates; on the screen for a top-level window
     TRect client; // the client area, relative to the window's outer top-left corner

@@ -85,6 +85,7 @@ enum : UINT {
 // GetWindowLongA / SetWindowLongA indexes.
 enum : int {
     GWL_WNDPROC = -4,
+    GWLP_WNDPROC = -4,
     GWL_HINSTANCE = -6,
     GWL_HWNDPARENT = -8,
     GWL_ID = -12,

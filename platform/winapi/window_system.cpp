@@ -120,9 +120,12 @@ bool WindowSystem::DispatchTimers() {
     return !due.empty();
 }
 
+// Counted in messages as well as in passes: one pass may dispatch thousands of them, and a
+// handler that keeps posting must fail quickly, not after a billion messages.
 void WindowSystem::PumpUntilIdle() {
+    const uint64_t start = dispatched_;
     for (int n = 0; PumpOnce(false); ++n)
-        if (n > 100000)
+        if (n > 10000 || dispatched_ - start > 100000)
             throw std::runtime_error("the message loop never became idle");
 }
 
@@ -148,6 +151,7 @@ std::optional<uint64_t> WindowSystem::NextDeadline() const {
 }
 
 bool WindowSystem::DispatchFromLoop(MSG msg) {
+    ++dispatched_;
     bool dispatched = true;
     Guard([&] {
         if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST && pre_translate_ &&

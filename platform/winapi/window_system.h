@@ -130,6 +130,7 @@ private:
     bool backend_capture_ = false;
     bool from_backend_ = false;
     bool cursor_sent_ = false;
+    uint64_t dispatched_ = 0; // messages dispatched by the loop, for PumpUntilIdle
     bool quit_ = false;
     int quit_code_ = 0;
     PreTranslateHook pre_translate_;
