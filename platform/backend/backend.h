@@ -94,6 +94,10 @@ public:
 
     // A modal message box with one OK button.
     virtual void ShowMessageBox(const std::string& caption, const std::string& text) = 0;
+
+    // Hands an address or file to the desktop to open. True when the opener started and did
+    // not report a failure.
+    virtual bool OpenDocument(const std::string& address) = 0;
 };
 
 } // namespace dw

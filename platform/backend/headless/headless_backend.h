@@ -50,6 +50,14 @@ public:
         message_boxes_.push_back({caption, text});
     }
 
+    // Records the address; answers what SetOpenResult said (true at first).
+    bool OpenDocument(const std::string& address) override {
+        opened_.push_back(address);
+        return open_result_;
+    }
+    const std::vector<std::string>& Opened() const { return opened_; }
+    void SetOpenResult(bool result) { open_result_ = result; }
+
     void Push(const InputEvent& event) { input_.push_back(event); }
     size_t PendingInput() const { return input_.size(); }
     void Advance(uint64_t ms) { now_ += ms; }
@@ -92,6 +100,8 @@ private:
     CursorShape cursor_ = CursorShape::Arrow;
     bool captured_ = false;
     std::vector<MessageBox> message_boxes_;
+    std::vector<std::string> opened_;
+    bool open_result_ = true;
 };
 
 } // namespace dw

@@ -113,6 +113,8 @@ SdlBackend::SdlBackend() {
     const char* video = SDL_GetCurrentVideoDriver();
     place_ = WindowPlace(video != nullptr && std::strcmp(video, "x11") == 0);
     mods_ = Mods(SDL_GetModState());
+    const char* exit_after = std::getenv("DW_EXIT_AFTER_FIRST_FRAME");
+    exit_after_first_frame_ = exit_after != nullptr && std::strcmp(exit_after, "1") == 0;
     for (size_t i = 0; i < cursors_.size(); ++i)
         cursors_[i] = SDL_CreateSystemCursor(kSystemCursors[i]);
 }
@@ -257,6 +259,13 @@ void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) 
     if (lock)
         SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    if (exit_after_first_frame_) {
+        // The start-up benchmark's way out: a close request, as from a signal.
+        exit_after_first_frame_ = false;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
 }
 
 bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) {
@@ -423,6 +432,8 @@ void SdlBackend::ShowMessageBox(const std::string& caption, const std::string& t
     for (const Uint32 type : {SDL_KEYDOWN, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN})
         SDL_FlushEvent(type);
     mods_ = Mods(SDL_GetModState());
+    const char* exit_after = std::getenv("DW_EXIT_AFTER_FIRST_FRAME");
+    exit_after_first_frame_ = exit_after != nullptr && std::strcmp(exit_after, "1") == 0;
 }
 
 std::unique_ptr<Backend> CreateSdlBackend() {

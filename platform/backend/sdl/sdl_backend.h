@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/desktop_opener.h"
 #include "platform/backend/sdl/window_place.h"
 
 struct SDL_Window;
@@ -47,6 +48,7 @@ public:
     void CaptureMouse(bool capture) override;
 
     void ShowMessageBox(const std::string& caption, const std::string& text) override;
+    bool OpenDocument(const std::string& address) override { return opener_.Open(address); }
 
 private:
     // Returns false for what the platform has no use for.
@@ -62,6 +64,8 @@ private:
     // The modifiers as of the last key event taken from the queue, so that a click queued behind
     // a Shift press sees it even when Shift has been released since.
     unsigned mods_ = 0;
+    bool exit_after_first_frame_ = false;
+    DesktopOpener opener_;
     WindowPlace place_;
     WindowState state_ = WindowState::Normal;
     bool resizable_ = false;
