@@ -1,0 +1,197 @@
+"""Runs a program in its own Xvfb, drives it with xdotool and reads what it shows.
+
+Every process the harness starts belongs to the session and is ended when the session closes,
+whatever happens in between.
+"""
+
+import os
+import signal
+import subprocess
+import tempfile
+import time
+
+
+class E2EError(AssertionError):
+    pass
+
+
+def _wait_for(what, check, timeout=10.0, step=0.02):
+    end = time.monotonic() + timeout
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise E2EError(f"timed out waiting for {what}")
+        time.sleep(step)
+
+
+class Screen:
+    """A screenshot as raw RGB bytes."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+
+class Session:
+    def __init__(self, program, args=(), width=1024, height=768, env=None):
+        self._procs = []
+        self.display = None
+        self.program = None
+        self._tmp = tempfile.TemporaryDirectory(prefix="dw-e2e-")
+        try:
+            self._start_x(width, height)
+            self._start_program(program, list(args), env or {})
+        except BaseException:
+            self.close()
+            raise
+
+    # -- processes --------------------------------------------------------------------------
+    def _spawn(self, argv, **kw):
+        p = subprocess.Popen(argv, start_new_session=True, **kw)
+        self._procs.append(p)
+        return p
+
+    def _start_x(self, width, height):
+        # Xvfb picks a free display itself and tells its number, so parallel sessions never race
+        # for one.
+        read_fd, write_fd = os.pipe()
+        try:
+            x = self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                             f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
+                            pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+            os.close(write_fd)
+            write_fd = None
+            number = b""
+            while not number.endswith(b"\n"):
+                chunk = os.read(read_fd, 16)
+                if not chunk:
+                    raise E2EError(f"Xvfb did not start ({x.poll()})")
+                number += chunk
+        finally:
+            os.close(read_fd)
+            if write_fd is not None:
+                os.close(write_fd)
+        self.display = f":{int(number)}"
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("SDL_VIDEODRIVER", None)
+
+    def _start_program(self, program, args, env):
+        self.stdout = open(os.path.join(self._tmp.name, "stdout"), "w+")
+        self.program = self._spawn([program] + args, env=dict(self.env, **env),
+                                   stdout=self.stdout, stderr=subprocess.STDOUT)
+
+    def close(self):
+        for p in reversed(self._procs):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                p.wait()
+        self._procs.clear()
+        self._tmp.cleanup()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def output(self):
+        self.stdout.flush()
+        self.stdout.seek(0)
+        return self.stdout.read()
+
+    def wait_exit(self, timeout=10.0):
+        try:
+            return self.program.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise E2EError("the program did not end")
+
+    def signal(self, sig):
+        self.program.send_signal(sig)
+
+    # -- X ----------------------------------------------------------------------------------
+    def run(self, *argv, check=True, input=None):
+        r = subprocess.run(list(argv), env=self.env, capture_output=True, text=True,
+                           input=input, timeout=20)
+        if check and r.returncode != 0:
+            raise E2EError(f"{argv[0]} failed: {r.stderr.strip()}")
+        return r.stdout
+
+    def xdotool(self, *args):
+        return self.run("xdotool", *[str(a) for a in args])
+
+    def window(self, title, timeout=10.0):
+        def find():
+            if self.program.poll() is not None:
+                raise E2EError(f"the program ended early ({self.program.returncode}): "
+                               f"{self.output()}")
+            r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                               env=self.env, capture_output=True, text=True)
+            ids = r.stdout.split()
+            return ids[0] if ids else None
+        return _wait_for(f"the window '{title}'", find, timeout)
+
+    def geometry(self, wid):
+        out = self.xdotool("getwindowgeometry", "--shell", wid)
+        g = dict(line.split("=", 1) for line in out.split())
+        return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+    def screenshot(self, path=None):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                              env=self.env, capture_output=True, timeout=20, check=True).stdout
+        if path:
+            subprocess.run(["import", "-window", "root", path], env=self.env, check=True,
+                           timeout=20)
+        w, h = self.screen_size()
+        return Screen(w, h, data)
+
+    def screen_size(self):
+        w, h = self.xdotool("getdisplaygeometry").split()
+        return int(w), int(h)
+
+    def settle(self, seconds=0.15):
+        time.sleep(seconds)
+
+    def wait_pixel(self, x, y, rgb, timeout=5.0):
+        """Waits until the screen pixel at x, y has colour rgb; returns the last screenshot."""
+        last = [None]
+
+        def check():
+            last[0] = self.screenshot()
+            return last[0].pixel(x, y) == tuple(rgb)
+        try:
+            _wait_for(f"pixel {x},{y} to be {rgb}", check, timeout, step=0.05)
+        except E2EError:
+            raise E2EError(f"pixel {x},{y} is {last[0].pixel(x, y)}, not {tuple(rgb)}")
+        return last[0]
+
+    def click(self, x, y, button=1, repeat=1):
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", "--repeat", repeat, "--delay", 80, button)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 30, *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 30, text)
+
+    def clipboard(self):
+        return self.run("xclip", "-selection", "clipboard", "-o", check=False)
+
+    def set_clipboard(self, text):
+        # xclip stays behind to serve the selection: it is one of the session's processes.
+        p = self._spawn(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=self.env,
+                        stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+        p.stdin.write(text.encode("cp1252"))
+        p.stdin.close()
+        _wait_for("the clipboard", lambda: self.clipboard() == text, timeout=5)
