@@ -72,6 +72,12 @@ TRect TControl::ClientRect() const {
 }
 
 TPoint TControl::ClientOrigin() const {
+    // A window knows where its client area lies, frame and border included.
+    if (const auto* w = dynamic_cast<const TWinControl*>(this); w && w->HandleAllocated()) {
+        POINT p{0, 0};
+        ::ClientToScreen(const_cast<TWinControl*>(w)->Handle(), &p);
+        return p;
+    }
     if (!parent_)
         return {left_, top_};
     TPoint p = parent_->ClientOrigin();
@@ -365,6 +371,29 @@ void TControl::Loaded() {
     }
 }
 
+namespace {
+
+// A cursor is stored by its name or as a number.
+struct CursorConverter {
+    int64_t FromForm(const dw::FormValue& v) const {
+        static const std::pair<const char*, TCursor> names[] = {
+            {"crDefault", crDefault},   {"crNone", crNone},           {"crArrow", crArrow},
+            {"crCross", crCross},       {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW},
+            {"crSizeNS", crSizeNS},     {"crSizeNWSE", crSizeNWSE},   {"crSizeWE", crSizeWE},
+            {"crUpArrow", crUpArrow},   {"crHourGlass", crHourGlass}, {"crNo", crNo},
+            {"crAppStart", crAppStart}, {"crHelp", crHelp},           {"crHandPoint", crHandPoint},
+            {"crSizeAll", crSizeAll}};
+        if (v.kind != dw::FormValue::Kind::Ident)
+            return dw::IntConverter{}.FromForm(v);
+        for (const auto& [name, cursor] : names)
+            if (LowerCase(name) == LowerCase(v.text))
+                return cursor;
+        dw::ThrowBadValue(v, "a cursor");
+    }
+};
+
+} // namespace
+
 const dw::ClassInfo& TControl::StaticClass() {
     using C = TControl;
     static const dw::ClassInfo info{
@@ -415,9 +444,9 @@ const dw::ClassInfo& TControl::StaticClass() {
             dw::BoolProperty<C>(
                 "ParentFont", [](const C& c) { return c.ParentFont(); },
                 [](C& c, bool v) { c.SetParentFont(v); }, true),
-            dw::IntProperty<C>(
+            dw::Property<C, int>(
                 "Cursor", [](const C& c) { return c.Cursor(); },
-                [](C& c, int v) { c.SetCursor(v); }, crDefault),
+                [](C& c, int v) { c.SetCursor(v); }, crDefault, CursorConverter{}),
             dw::BoolProperty<C>(
                 "Visible", [](const C& c) { return c.Visible(); },
                 [](C& c, bool v) { c.SetVisible(v); }, true),
