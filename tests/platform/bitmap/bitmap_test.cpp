@@ -117,7 +117,8 @@ TEST(Bitmap, MalformedPicturesThrowAClearException) {
         {"zero width", [] { return With(kWidth, 0); }, "is empty"},
         {"zero height", [] { return With(kHeight, 0); }, "is empty"},
         {"negative width", [] { return With(kWidth, static_cast<uint32_t>(-3)); }, "is empty"},
-        {"absurd size", [] { return With(kWidth, 5000); }, "too large"},
+        // Two rows of 2^24 pixels: twice the largest picture accepted.
+        {"absurd size", [] { return With(kWidth, 1u << 24); }, "too large"},
         {"absurd top-down size",
          [] {
              auto b = With(kWidth, 65536);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -96,11 +98,29 @@ TEST(Text, InkLiesInTheCellOfTheFontColour) {
         // Italic and synthetic bold glyphs may lean a pixel or two past the advance.
         const TRect cell{4, 6, 4 + size.cx + 3, 6 + size.cy};
         EXPECT_EQ(s.ChangedOutside(cell), 0) << f.name;
-        int full_red = 0;
+        // Smoothed outlines need not cover any pixel fully (Arial's stems at 11 px are a
+        // little under one pixel wide), so every inked pixel must be the font colour laid
+        // over the background at some coverage, and the strongest nearly the font colour.
+        int strongest = 0;
+        int off_colour = 0;
         for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 120; ++x)
-                full_red += s.At(x, y) == 0xFF0000;
-        EXPECT_GT(full_red, 0) << f.name << ": some ink in full colour";
+            for (int x = 0; x < 120; ++x) {
+                const uint32_t p = s.At(x, y);
+                if (p == Surface::kMarker)
+                    continue;
+                const int r = static_cast<int>(p >> 16 & 0xFF);
+                const int g = static_cast<int>(p >> 8 & 0xFF);
+                const int b = static_cast<int>(p & 0xFF);
+                const int mr = static_cast<int>(Surface::kMarker >> 16 & 0xFF);
+                const int mg = static_cast<int>(Surface::kMarker >> 8 & 0xFF);
+                const int mb = static_cast<int>(Surface::kMarker & 0xFF);
+                // The coverage that the red channel tells, then what green and blue must be.
+                const double a = (r - mr) / double(0xFF - mr);
+                off_colour += std::abs(g - mg * (1 - a)) > 2 || std::abs(b - mb * (1 - a)) > 2;
+                strongest = std::max(strongest, r);
+            }
+        EXPECT_EQ(off_colour, 0) << f.name << ": ink of another colour than the font's";
+        EXPECT_GE(strongest, 0xF0) << f.name << ": some ink in (nearly) full colour";
     }
 }
 

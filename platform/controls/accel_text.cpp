@@ -1,0 +1,118 @@
+#include "platform/controls/accel_text.h"
+
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/font_handle.h"
+#include "platform/graphics/painter.h"
+
+namespace dw {
+
+AccelText ParseAccel(const AnsiString& caption) {
+    AccelText out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            out.shown += caption[i];
+            continue;
+        }
+        if (i + 1 >= caption.size())
+            break;
+        ++i;
+        if (caption[i] != '&' && out.underline < 0)
+            out.underline = static_cast<int>(out.shown.size());
+        out.shown += caption[i];
+    }
+    return out;
+}
+
+bool IsAccel(unsigned key, const AnsiString& caption) {
+    const AccelText t = ParseAccel(caption);
+    if (t.underline < 0 || key > 0xFF)
+        return false;
+    const unsigned char accel =
+        static_cast<unsigned char>(t.shown[static_cast<size_t>(t.underline)]);
+    return UpperChar(accel) == UpperChar(static_cast<unsigned char>(key));
+}
+
+TSize AccelTextExtent(const TFont& font, const AnsiString& caption, bool show_accel) {
+    const AnsiString shown = show_accel ? ParseAccel(caption).shown : caption;
+    const FontHandle* handle = font.Handle();
+    return {handle->TextWidth(shown), handle->Height()};
+}
+
+namespace {
+
+void DrawOnce(TCanvas& canvas, int x, int y, const AccelText& t, TColor color) {
+    canvas.Font()->SetColor(color);
+    canvas.TextOut(x, y, t.shown);
+    if (t.underline < 0)
+        return;
+    const FontHandle* font = canvas.Font()->Handle();
+    const int left = x + font->TextWidth(t.shown.substr(0, static_cast<size_t>(t.underline)));
+    const int width = font->TextWidth(t.shown.substr(static_cast<size_t>(t.underline), 1));
+    const FontMetrics& m = font->Metrics();
+    const int top = y + m.ascent + m.underline_offset;
+    Painter(*canvas.Handle())
+        .Fill(TRect{left, top, left + width, top + m.underline_thickness}, ToPixel(color));
+}
+
+} // namespace
+
+void DrawAccelText(TCanvas& canvas, int x, int y, const AnsiString& caption, bool show_accel,
+                   bool enabled) {
+    AccelText t;
+    if (show_accel)
+        t = ParseAccel(caption);
+    else
+        t.shown = caption;
+    DrawAccelText(canvas, x, y, t, enabled);
+}
+
+void DrawAccelText(TCanvas& canvas, int x, int y, const AccelText& t, bool enabled) {
+    canvas.Brush()->SetStyle(bsClear);
+    if (enabled) {
+        DrawOnce(canvas, x, y, t, canvas.Font()->Color());
+        return;
+    }
+    DrawOnce(canvas, x + 1, y + 1, t, clBtnHighlight);
+    DrawOnce(canvas, x, y, t, clBtnShadow);
+}
+
+std::vector<AccelText> WrapAccelText(const TFont& font, const AccelText& text, int width) {
+    const FontHandle* handle = font.Handle();
+    std::vector<AccelText> lines;
+    auto emit = [&](size_t from, size_t to) {
+        AccelText line;
+        line.shown = text.shown.substr(from, to - from);
+        if (text.underline >= static_cast<int>(from) && text.underline < static_cast<int>(to))
+            line.underline = text.underline - static_cast<int>(from);
+        lines.push_back(std::move(line));
+    };
+    const AnsiString& s = text.shown;
+    size_t start = 0;
+    while (start <= s.size()) {
+        // The longest run of whole words from `start` that fits.
+        size_t end = start;
+        size_t scan = start;
+        while (scan < s.size() && s[scan] != '\n') {
+            size_t word_end = s.find_first_of(" \n", scan);
+            if (word_end == AnsiString::npos)
+                word_end = s.size();
+            if (end > start && handle->TextWidth(s.substr(start, word_end - start)) > width)
+                break;
+            end = word_end;
+            scan = word_end < s.size() && s[word_end] == ' ' ? word_end + 1 : word_end;
+        }
+        emit(start, end);
+        size_t next = end;
+        while (next < s.size() && s[next] == ' ')
+            ++next;
+        if (next < s.size() && s[next] == '\n')
+            ++next;
+        else if (next >= s.size())
+            break;
+        start = next;
+    }
+    return lines;
+}
+
+} // namespace dw
