@@ -1,5 +1,6 @@
 #include "tests/support/robot.h"
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -37,11 +38,17 @@ Robot::Robot() {
     WindowSystem::Start(std::move(backend));
 }
 
-Robot::~Robot() { WindowSystem::Shutdown(); }
+Robot::~Robot() {
+    WindowSystem::Shutdown();
+}
 
-WindowSystem& Robot::system() const { return WindowSystem::Instance(); }
+WindowSystem& Robot::system() const {
+    return WindowSystem::Instance();
+}
 
-void Robot::Pump() { system().PumpUntilIdle(); }
+void Robot::Pump() {
+    system().PumpUntilIdle();
+}
 
 TPoint Robot::At(const TControl& control, int x, int y) const {
     const TPoint screen = control.ClientToScreen({x, y});
@@ -77,6 +84,7 @@ void Robot::Press(TPoint p, MouseButton button, unsigned mods) {
     e.y = p.y;
     e.button = button;
     e.mods = mods;
+    last_press_ = LastPress{backend_->Now(), p};
     Push(e);
 }
 
@@ -91,7 +99,11 @@ void Robot::Release(TPoint p, MouseButton button, unsigned mods) {
 }
 
 void Robot::Click(TPoint p, MouseButton button, unsigned mods) {
-    Advance(metrics::kDoubleClickTime + 1);
+    // Only when this press would make a double click with the last one does the clock move.
+    if (last_press_ && backend_->Now() - last_press_->time <= metrics::kDoubleClickTime &&
+        std::abs(p.x - last_press_->where.x) <= metrics::kDoubleClickArea &&
+        std::abs(p.y - last_press_->where.y) <= metrics::kDoubleClickArea)
+        Advance(last_press_->time + metrics::kDoubleClickTime + 1 - backend_->Now());
     Move(p, mods);
     Press(p, button, mods);
     Release(p, button, mods);
@@ -214,7 +226,9 @@ uint32_t Robot::Pixel(const TControl& control, int x, int y) const {
     return Pixel(p.x, p.y);
 }
 
-const Raster& Robot::Snapshot() const { return backend_->Screen(); }
+const Raster& Robot::Snapshot() const {
+    return backend_->Screen();
+}
 
 Raster ClientPicture(const Robot& robot, const TControl& control) {
     const int w = control.ClientWidth(), h = control.ClientHeight();

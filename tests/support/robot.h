@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/backend/backend.h"
@@ -39,8 +40,8 @@ public:
     void Move(TPoint p, unsigned mods = 0);
     void Press(TPoint p, MouseButton button = MouseButton::Left, unsigned mods = 0);
     void Release(TPoint p, MouseButton button = MouseButton::Left, unsigned mods = 0);
-    // Move, press and release; the clock moves past the double-click time first, so two calls
-    // are two single clicks.
+    // Move, press and release. When the press would make a double click with the previous one,
+    // the clock first moves past the double-click time, so two calls are two single clicks.
     void Click(TPoint p, MouseButton button = MouseButton::Left, unsigned mods = 0);
     void DoubleClick(TPoint p);
     void Click(const TControl& control, int x, int y) { Click(At(control, x, y)); }
@@ -67,7 +68,13 @@ public:
 private:
     void Push(InputEvent event);
 
+    struct LastPress {
+        uint64_t time;
+        TPoint where;
+    };
+
     HeadlessBackend* backend_ = nullptr;
+    std::optional<LastPress> last_press_;
 };
 
 // A control's client area cut out of the presented picture.
