@@ -1,0 +1,254 @@
+#include "controls/numedit/umedit.h"
+
+#include <cstring>
+
+#include "platform/system/exception.h"
+#include "platform/system/property.h"
+
+TumEdit::TumEdit(TComponent* owner) : TEdit(owner), FPaintCanvas(new TControlCanvas()) {
+    FPaintCanvas->SetControl(this);
+}
+
+TumEdit::~TumEdit() {
+    delete FPaintCanvas;
+}
+
+void TumEdit::SetAlignment(TAlignment a) {
+    if (a == FAlignment)
+        return;
+    FAlignment = a;
+    Invalidate();
+}
+
+void TumEdit::SetFocused(bool f) {
+    if (FHasFocus != f)
+        FHasFocus = f;
+}
+
+TControlCanvas* TumEdit::GetCanvas() {
+    return FPaintCanvas;
+}
+
+void TumEdit::Notification(TComponent* component, TOperation operation) {
+    TEdit::Notification(component, operation);
+}
+
+void TumEdit::Change() {
+    TEdit::Change();
+}
+
+void TumEdit::CMEnter(TMessage& message) {
+    SetFocused(true);
+    TEdit::CMEnter(message);
+}
+
+void TumEdit::CMExit(TMessage& message) {
+    TEdit::CMExit(message);
+    SetFocused(false);
+    Invalidate();
+}
+
+void TumEdit::WMPaint(TMessage& message) {
+    TEdit::WndProc(message);
+}
+
+void TumEdit::WndProc(TMessage& message) {
+    if (message.Msg == WM_PAINT)
+        WMPaint(message);
+    else
+        TEdit::WndProc(message);
+}
+
+TumValidEdit::TumValidEdit(TComponent* owner) : TumEdit(owner) {
+    SetValidateChars(true);
+}
+
+void TumValidEdit::WMChar(TMessage& message) {
+    const auto c = static_cast<unsigned char>(message.WParam & 0xFF);
+    if (!FValidateChars || message.WParam == 8 ||
+        FValidChars.find(static_cast<char>(c)) != AnsiString::npos)
+        TumEdit::WndProc(message);
+}
+
+void TumValidEdit::WndProc(TMessage& message) {
+    if (message.Msg == WM_CHAR)
+        WMChar(message);
+    else
+        TumEdit::WndProc(message);
+}
+
+TumNumberEdit::TumNumberEdit(TComponent* owner) : TumEdit(owner) {
+    SetText("0");
+    // Hooked after the initial text, so construction raises neither check nor event.
+    TEdit::OnChange = TNotifyEvent(this, &TumNumberEdit::NChanged);
+}
+
+AnsiString TumNumberEdit::NumberText(int v) const {
+    switch (FKind) {
+    case neHex:
+        return DecToHex(v);
+    case neBin:
+        return DecToBin(v);
+    default:
+        return IntToStr(v);
+    }
+}
+
+void TumNumberEdit::SetValue(int v) {
+    if (v < 0)
+        v = 0;
+    else if (FMaxValue != 0 && v > FMaxValue)
+        v = FMaxValue;
+    FValue = v;
+    SetText(NumberText(v));
+}
+
+void TumNumberEdit::SetMaxValue(int m) {
+    FMaxValue = m;
+    if (m != 0 && FValue > m)
+        SetValue(m);
+}
+
+void TumNumberEdit::SetKind(TumNumberEditKind k) {
+    FKind = k;
+    switch (k) {
+    case neHex:
+        FKindChars = "0123456789abcdefABCDEF";
+        break;
+    case neBin:
+        FKindChars = "01";
+        break;
+    default:
+        FKindChars = "0123456789";
+        break;
+    }
+}
+
+void TumNumberEdit::GoBack() {
+    // A text write like any other: when it differs, the check runs again, nested, for it.
+    SetText(FRestoreText);
+    SetSelStart(FRestoreSelStart);
+    SetSelLength(0);
+}
+
+void TumNumberEdit::NChanged(TObject* sender) {
+    const TComponentState state = ComponentState();
+    if (state.Contains(csDesigning) || state.Contains(csLoading) || state.Contains(csReading))
+        return;
+    const AnsiString text = Text();
+    if (text.empty()) {
+        FValue = 0;
+    } else {
+        bool accepted = true;
+        int v = 0;
+        switch (FKind) {
+        case neHex:
+            v = HexToDec(text);
+            break;
+        case neBin:
+            v = BinToDec(text);
+            break;
+        default:
+            try {
+                v = StrToInt(text);
+            } catch (const EConvertError&) {
+                accepted = false;
+            }
+            break;
+        }
+        if (accepted && FMaxValue != 0) {
+            const AnsiString max_text = NumberText(FMaxValue);
+            accepted = v <= FMaxValue && v >= 0 && text.size() <= max_text.size() &&
+                       (text.size() != max_text.size() ||
+                        std::memcmp(text.data(), max_text.data(), text.size()) <= 0);
+        }
+        if (accepted) {
+            FValue = v;
+            FRestoreText = text;
+        } else {
+            GoBack();
+        }
+    }
+    OnChange(sender);
+}
+
+void TumNumberEdit::WMChar(TMessage& message) {
+    FRestoreText = Text();
+    FRestoreSelStart = SelStart();
+    const auto c = static_cast<char>(message.WParam & 0xFF);
+    if (message.WParam == 8 || FKindChars.find(c) != AnsiString::npos)
+        TumEdit::WndProc(message);
+}
+
+void TumNumberEdit::WndProc(TMessage& message) {
+    if (message.Msg == WM_CHAR)
+        WMChar(message);
+    else
+        TumEdit::WndProc(message);
+}
+
+const dw::ClassInfo& TumEdit::StaticClass() {
+    using C = TumEdit;
+    static const dw::ClassInfo info{
+        "TumEdit",
+        &TEdit::StaticClass(),
+        {dw::EnumProperty<C, TAlignment>(
+            "Alignment", [](const C& c) { return c.Alignment(); },
+            [](C& c, TAlignment a) { c.SetAlignment(a); },
+            {{"taLeftJustify", taLeftJustify},
+             {"taRightJustify", taRightJustify},
+             {"taCenter", taCenter}},
+            taLeftJustify)},
+        {},
+        [](TComponent* owner) -> TComponent* { return new TumEdit(owner); }};
+    return info;
+}
+
+const dw::ClassInfo& TumEdit::ClassType() const {
+    return StaticClass();
+}
+
+const dw::ClassInfo& TumValidEdit::StaticClass() {
+    using C = TumValidEdit;
+    static const dw::ClassInfo info{
+        "TumValidEdit",
+        &TumEdit::StaticClass(),
+        {dw::StringProperty<C>(
+             "ValidChars", [](const C& c) { return c.ValidChars(); },
+             [](C& c, const std::string& v) { c.SetValidChars(v); }),
+         dw::BoolProperty<C>(
+             "ValidateChars", [](const C& c) { return c.ValidateChars(); },
+             [](C& c, bool v) { c.SetValidateChars(v); }, true)},
+        {},
+        [](TComponent* owner) -> TComponent* { return new TumValidEdit(owner); }};
+    return info;
+}
+
+const dw::ClassInfo& TumValidEdit::ClassType() const {
+    return StaticClass();
+}
+
+const dw::ClassInfo& TumNumberEdit::StaticClass() {
+    using C = TumNumberEdit;
+    static const dw::ClassInfo info{
+        "TumNumberEdit",
+        &TumEdit::StaticClass(),
+        {dw::EnumProperty<C, TumNumberEditKind>(
+             "Kind", [](const C& c) { return c.Kind(); },
+             [](C& c, TumNumberEditKind k) { c.SetKind(k); },
+             {{"neDec", neDec}, {"neHex", neHex}, {"neBin", neBin}}, neDec),
+         dw::IntProperty<C>(
+             "MaxValue", [](const C& c) { return c.MaxValue(); },
+             [](C& c, int v) { c.SetMaxValue(v); }),
+         dw::IntProperty<C>(
+             "Value", [](const C& c) { return c.Value(); }, [](C& c, int v) { c.SetValue(v); }),
+         dw::EventProperty<C, TNotifyEvent>("OnChange",
+                                            [](C& c, const TNotifyEvent& e) { c.OnChange = e; })},
+        {},
+        [](TComponent* owner) -> TComponent* { return new TumNumberEdit(owner); }};
+    return info;
+}
+
+const dw::ClassInfo& TumNumberEdit::ClassType() const {
+    return StaticClass();
+}
