@@ -39,8 +39,8 @@ class Dotwright(unittest.TestCase):
         self.wid = self.s.window("Dotwright")
         self.x, self.y, w, h = self.s.geometry(self.wid)
         self.assertEqual((self.x, self.y, w, h), (192, 122, 326, 290), "window geometry")
-        # The first frame is presented once the caption is drawn.
-        self.s.wait_pixel(self.x + 10, self.y + 10, (0, 0, 128))
+        # The first frame is up once the cells are drawn.
+        self.s.wait_pixel(*self.at(cell_centre(1)), DARK)
 
     def at(self, p):
         return self.x + p[0], self.y + p[1]

@@ -1,0 +1,26 @@
+#include <cstdio>
+#include <exception>
+
+#include "app/dotwright.h"
+#include "platform/controls/application.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/winapi/window_system.h"
+
+// What the operating system does before a GUI program's entry point: here, open the window
+// system on the real display. The program reads no arguments.
+int main() {
+    try {
+        dw::WindowSystem::Start(dw::CreateSdlBackend());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dotwright: %s\n", e.what());
+        return 1;
+    }
+    int code = 0;
+    {
+        // The application object, with the forms it owns, goes before the window system.
+        dw::ApplicationScope application;
+        code = WinMain(nullptr, nullptr, nullptr, 1);
+    }
+    dw::WindowSystem::Shutdown();
+    return code;
+}

@@ -1,0 +1,128 @@
+#include "tests/editor/window/main_window.h"
+
+#include "platform/winapi/window.h"
+
+namespace {
+
+class AboutPanel : public MainWindow {
+protected:
+    void SetUp() override {
+        MainWindow::SetUp();
+        TNotifyEvent handler = form->CaptionButton1->OnClick;
+        form->CaptionButton1->OnClick = TNotifyEvent([this, handler](TObject* sender) {
+            ++button_clicks;
+            handler(sender);
+        });
+    }
+    // The title-bar button's middle, in window coordinates.
+    TPoint Button() const {
+        const TRect r = form->CaptionButton1->ButtonRect();
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    void Tick(int n = 1) { robot.Advance(25 * static_cast<uint64_t>(n)); }
+
+    int button_clicks = 0;
+};
+
+TEST_F(AboutPanel, TheButtonSitsInTheTitleBarWithTheStatedMetrics) {
+    EXPECT_EQ(form->CaptionButton1->ButtonRect(), Bounds(254, 6, 16, 14));
+    // The up look: a light left edge and a dark right edge, on the window's frame.
+    EXPECT_EQ(robot.Pixel(254, 10), 0xFFFFFFu) << "left edge";
+    EXPECT_EQ(robot.Pixel(269, 10), 0x000000u) << "right edge";
+    EXPECT_EQ(robot.Pixel(268, 10), 0x808080u) << "grey inside the right edge";
+}
+
+TEST_F(AboutPanel, SlidesInOverTheGridButNotTheButtonsAndStays) {
+    EXPECT_EQ(form->mov1->Left(), 320) << "out of sight at start-up";
+    robot.Click(Button());
+    EXPECT_EQ(button_clicks, 1);
+    Tick(31);
+    EXPECT_EQ(form->mov1->Left(), 10);
+    Tick();
+    EXPECT_EQ(form->mov1->Left(), 8);
+    EXPECT_EQ(form->mov1->Top(), 0);
+    EXPECT_FALSE(form->mov1->Moving());
+    EXPECT_EQ(CellPixel(1), 0xC0C0C0u) << "the panel's face covers the cells";
+    EXPECT_EQ(robot.Pixel(*form->dec1, 5, 5), 0xC0C0C0u) << "and the edits";
+    EXPECT_NE(robot.Pixel(*form->SpeedButton1, 2, 2), 0xC0C0C0u + 1) << "buttons stay";
+    EXPECT_LT(form->mov1->BoundsRect().Bottom, form->SpeedButton1->Top());
+
+    robot.Click(Button());
+    Tick(40);
+    EXPECT_EQ(form->mov1->Left(), 8) << "a second click while shown leaves it";
+}
+
+TEST_F(AboutPanel, AClickOnThePanelSlidesItOutAndClicksDuringASlideReverseIt) {
+    robot.Click(Button());
+    Tick(10);
+    ASSERT_EQ(form->mov1->Left(), 220);
+    robot.Click(*form->mov1, 5, 150); // the panel's own surface
+    Tick(9);
+    EXPECT_EQ(form->mov1->Left(), 310);
+    robot.Click(Button());
+    Tick(2);
+    EXPECT_EQ(form->mov1->Left(), 290) << "sent in again from where it was";
+    Tick(40);
+    robot.Click(*form->mov1, 5, 150);
+    Tick(40);
+    EXPECT_EQ(form->mov1->Left(), 320);
+}
+
+TEST_F(AboutPanel, TheLabelsDoNothingAndTheLinkOpensTheAddress) {
+    robot.Click(Button());
+    Tick(32);
+    robot.Click(*form->Label4);
+    robot.Click(*form->Label5);
+    Tick(40);
+    EXPECT_EQ(form->mov1->Left(), 8) << "a click on a label does not slide the panel out";
+    robot.Click(*form->HyperlinkLabel1);
+    EXPECT_EQ(robot.backend().Opened(), std::vector<std::string>{"http://www.dotwright.example"});
+    robot.Move(robot.At(*form->mov1, 5, 150));
+    EXPECT_EQ(form->HyperlinkLabel1->Font()->Color(), clPurple);
+}
+
+TEST_F(AboutPanel, OnlyAReleaseOverTheButtonClicks) {
+    const TPoint off{150, 13}; // still on the caption
+    const struct {
+        const char* name;
+        std::vector<TPoint> moves;
+        int clicks;
+    } cases[] = {
+        {"press, move off, release", {off}, 0},
+        {"press, off and back on, release", {off, Button()}, 1},
+    };
+    for (const auto& c : cases) {
+        button_clicks = 0;
+        robot.Press(Button());
+        EXPECT_TRUE(form->CaptionButton1->Pressed()) << c.name;
+        for (TPoint p : c.moves)
+            robot.Move(p);
+        robot.Release(c.moves.back());
+        EXPECT_EQ(button_clicks, c.clicks) << c.name;
+        EXPECT_FALSE(form->CaptionButton1->Pressed()) << c.name;
+    }
+    EXPECT_EQ(robot.backend().WindowBounds(), Bounds(192, 122, 326, 290))
+        << "a press on the button never drags the window";
+}
+
+TEST_F(AboutPanel, ADoubleClickIsTwoClicksAndNeitherMaximises) {
+    robot.DoubleClick(Button());
+    EXPECT_EQ(button_clicks, 2);
+    EXPECT_FALSE(IsZoomed(form->Handle()));
+    Tick(32);
+    EXPECT_EQ(form->mov1->Left(), 8) << "one slide in";
+}
+
+TEST_F(AboutPanel, ActivationRedrawsTheButtonUp) {
+    robot.Press(Button());
+    EXPECT_EQ(robot.Pixel(254, 10), 0x000000u) << "pressed: dark left edge";
+    dw::InputEvent deactivate;
+    deactivate.type = dw::InputEvent::Type::Deactivate;
+    robot.backend().Push(deactivate);
+    robot.Pump();
+    EXPECT_EQ(robot.Pixel(254, 10), 0xFFFFFFu) << "up again after the frame was redrawn";
+    robot.Release(Button());
+    EXPECT_EQ(button_clicks, 0);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/custom.h"
+#include "platform/controls/application.h"
+#include "tests/support/robot.h"
+
+// The real main window from its stored layout, shown on the headless backend.
+class MainWindow : public ::testing::Test {
+protected:
+    static constexpr TColor kDark = 0xFF8080;
+    static constexpr uint32_t kDarkRgb = 0x8080FF; // as the raster holds it: 0x00RRGGBB
+
+    void SetUp() override {
+        // As the program starts it: the application object owns the window and fills `custom`.
+        Application->CreateForm(custom);
+        form = custom;
+        form->Show();
+        robot.Pump();
+        for (int row = 1; row <= 8; ++row) {
+            TumNumberEdit* edit = Dec(row);
+            TNotifyEvent handler = edit->OnChange;
+            edit->OnChange = TNotifyEvent([this, row, handler](TObject* sender) {
+                ++row_changes[row - 1];
+                handler(sender);
+            });
+        }
+    }
+
+    TumNumberEdit* Dec(int row) const { return Edits("dec")[row - 1]; }
+    TumNumberEdit* Hex(int row) const { return Edits("hex")[row - 1]; }
+    TumNumberEdit* Bin(int row) const { return Edits("bin")[row - 1]; }
+    std::vector<TumNumberEdit*> Edits(const std::string& kind) const;
+    TShape* Cell(int k) const;
+    bool Lit(int k) const { return Cell(k)->Brush()->Color() == clBlack; }
+    // The colour the user sees in the middle of a cell.
+    uint32_t CellPixel(int k) const { return robot.Pixel(*Cell(k), 8, 8); }
+
+    // Each row's cells show the low five bits of its decimal edit's value, in their brush
+    // colours and on the screen.
+    void ExpectInvariant(const std::string& step) const;
+    // The three texts of a row.
+    void ExpectRow(int row, const std::string& dec, const std::string& hex, const std::string& bin,
+                   const std::string& step) const;
+
+    void Press(int k) { robot.Click(*Cell(k)); }
+    // Focuses the decimal edit of a row, selects its text and types over it.
+    void TypeInto(TumNumberEdit* edit, const std::string& text);
+    void PasteInto(TumNumberEdit* edit, const std::string& text);
+    void ResetChangeCounts() { row_changes.assign(8, 0); }
+
+    void TearDown() override { custom = nullptr; }
+
+    mutable dw::Robot robot;
+    dw::ApplicationScope application;
+    Tcustom* form = nullptr;
+    std::vector<int> row_changes = std::vector<int>(8, 0);
+};
