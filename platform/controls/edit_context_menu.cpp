@@ -60,6 +60,18 @@ TRect EditContextMenu::ItemRect(int index) const {
     return {kBorder, top, size.cx - kBorder, top + h};
 }
 
+TRect EditContextMenu::ItemRectOf(const std::string& caption) const {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        std::string shown;
+        for (const char c : items_[i].caption)
+            if (c != '&')
+                shown += c;
+        if (!items_[i].caption.empty() && shown == caption)
+            return ItemRect(static_cast<int>(i));
+    }
+    return {};
+}
+
 int EditContextMenu::ItemAt(TPoint p) const {
     for (int i = 0; i < static_cast<int>(items_.size()); ++i)
         if (ItemRect(i).Contains(p))

@@ -37,6 +37,9 @@ public:
     HWND Handle() const { return hwnd_; }
     // The hot item, or -1.
     int Hot() const { return hot_; }
+    // Where the item of this caption (its '&' left out) lies in the menu's client area; an
+    // empty rectangle when there is no such item.
+    TRect ItemRectOf(const std::string& caption) const;
 
     // Keys and characters of the edit while the menu is open.
     void Key(int vk);

@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "platform/controls/control.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/edit_context_menu.h"
 #include "platform/winapi/system_metrics.h"
 #include "platform/winapi/virtual_keys.h"
+#include "platform/winapi/window.h"
 #include "platform/winapi/window_system.h"
 
 namespace dw {
@@ -194,6 +197,20 @@ void Robot::Type(const std::string& text) {
 void Robot::Paste(const std::string& text) {
     backend_->SetClipboardText(text);
     Key(VK_INSERT, kModShift);
+}
+
+void Robot::ChooseFromContextMenu(const TEdit& edit, const std::string& caption) {
+    RightClick(Centre(edit));
+    const EditContextMenu* menu = edit.ContextMenu();
+    if (menu == nullptr)
+        throw std::runtime_error("robot: the context menu did not open");
+    const TRect item = menu->ItemRectOf(caption);
+    if (item.IsEmpty())
+        throw std::runtime_error("robot: the context menu has no item '" + caption + "'");
+    POINT p{(item.Left + item.Right) / 2, (item.Top + item.Bottom) / 2};
+    ClientToScreen(menu->Handle(), &p);
+    const TRect window = backend_->WindowBounds();
+    Click({p.x - window.Left, p.y - window.Top});
 }
 
 void Robot::Advance(uint64_t ms) {

@@ -10,6 +10,7 @@
 #include "platform/system/geometry.h"
 
 class TControl;
+class TEdit;
 
 namespace dw {
 
@@ -57,6 +58,9 @@ public:
     void Type(const std::string& text);
     // Puts `text` on the clipboard and presses Shift+Insert.
     void Paste(const std::string& text);
+    // Opens an edit's context menu with a right click and chooses the item of that caption
+    // ("Paste", "Select All" ...); throws when the menu or the item is missing.
+    void ChooseFromContextMenu(const TEdit& edit, const std::string& caption);
 
     // Moves the virtual clock, firing every timer at the moment it falls due.
     void Advance(uint64_t ms);

@@ -158,11 +158,43 @@ TEST_F(NumberEdit, PastedTextsAreCheckedAgainstTheKindAndTheMaximum) {
     }
 }
 
+TEST_F(NumberEdit, TheContextMenuPastesThroughTheSameCheck) {
+    const struct {
+        const char* name;
+        const char* pasted;
+        const char* text;
+        int value;
+    } cases[] = {
+        {"accepted", "-5", "-5", -5},
+        {"refused", "2147483648", "01", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberEditHost host(robot, "neDec", 0);
+        host.FocusAtEnd();
+        robot.Type("1");
+        robot.backend().SetClipboardText(c.pasted);
+        robot.ChooseFromContextMenu(host.edit(), "Select All");
+        robot.ChooseFromContextMenu(host.edit(), "Paste");
+        EXPECT_EQ(host.edit().Text(), c.text) << c.name;
+        EXPECT_EQ(host.edit().Value(), c.value) << c.name;
+    }
+}
+
 TEST_F(NumberEdit, ARefusedFirstChangeAfterLoadingEmptiesTheEdit) {
-    NumberEditHost host(robot, "neDec", 0);
-    host.PasteOver("12a");
-    EXPECT_EQ(host.edit().Text(), "");
-    EXPECT_EQ(host.edit().Value(), 0);
+    const char* const ways[] = {"Shift+Insert", "context menu"};
+    for (const char* way : ways) {
+        NumberEditHost host(robot, "neDec", 0);
+        if (way == ways[0]) {
+            host.PasteOver("12a");
+        } else {
+            robot.backend().SetClipboardText("12a");
+            robot.ChooseFromContextMenu(host.edit(), "Select All");
+            robot.ChooseFromContextMenu(host.edit(), "Paste");
+        }
+        EXPECT_EQ(host.edit().Text(), "") << way;
+        EXPECT_EQ(host.edit().Value(), 0) << way;
+    }
 }
 
 TEST_F(NumberEdit, AnEmptyTextIsValueZeroAndStaysEmpty) {

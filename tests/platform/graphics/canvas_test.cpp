@@ -96,8 +96,9 @@ TEST(Canvas, XorPenUndoesItself) {
         s.canvas.LineTo(19, 0);
         const TPoint pts[] = {{0, 0}, {10, 5}, {5, 18}};
         s.canvas.Polyline(pts);
-        if (pass == 0)
+        if (pass == 0) {
             EXPECT_GT(s.ChangedOutside({}), 0) << "the first pass draws";
+        }
     }
     EXPECT_EQ(s.ChangedOutside({}), 0) << "the second pass restores every pixel";
 }
