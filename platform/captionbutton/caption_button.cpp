@@ -13,10 +13,16 @@ TCaptionButton::TCaptionButton(TComponent* owner) : TComponent(owner), glyph_(ne
     if (window_ == nullptr)
         return;
     previous_ = window_->WindowProc;
-    window_->WindowProc = [this](TMessage& m) { Hook(m); };
+    window_->WindowProc = [this, alive = alive_, previous = previous_](TMessage& m) {
+        if (*alive)
+            Hook(m);
+        else if (previous)
+            previous(m);
+    };
 }
 
 TCaptionButton::~TCaptionButton() {
+    *alive_ = false;
     if (window_ != nullptr) {
         visible_ = false;
         if (captured_ && GetCapture() == window_->Handle())
@@ -182,8 +188,18 @@ void TCaptionButton::Draw(bool pressed) {
     HDC dc = GetWindowDC(hwnd);
     if (dc == nullptr)
         return;
-    TCanvas canvas;
-    canvas.SetHandle(dc);
+    try {
+        TCanvas canvas;
+        const dw::LentHandle lent(canvas, dc);
+        DrawOn(canvas, pressed);
+    } catch (...) {
+        ReleaseDC(hwnd, dc);
+        throw;
+    }
+    ReleaseDC(hwnd, dc);
+}
+
+void TCaptionButton::DrawOn(TCanvas& canvas, bool pressed) const {
     const TRect b = ButtonRect();
     const int l = b.Left, t = b.Top, r = b.Right - 1, bt = b.Bottom - 1;
     const auto line = [&](TColor color, int x1, int y1, int x2, int y2) {
@@ -210,8 +226,6 @@ void TCaptionButton::Draw(bool pressed) {
     const TRect glyph = Bounds(l + shift, t + shift, b.Width() - 3, b.Height() - 3);
     if (!glyph_->Empty())
         canvas.StretchDraw(glyph, glyph_);
-    canvas.SetHandle(nullptr);
-    ReleaseDC(hwnd, dc);
 }
 
 void TCaptionButton::FrameChanged() {

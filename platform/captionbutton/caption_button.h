@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/controls/control_types.h"
 #include "platform/system/component.h"
@@ -9,6 +10,7 @@
 #include "platform/winapi/message.h"
 
 class TBitmap;
+class TCanvas;
 class TWinControl;
 
 // The hit-test code of the title-bar button: none of the standard codes, so the frame neither
@@ -50,10 +52,13 @@ private:
     bool Over(TPoint screen);
     TPoint ToWindow(TPoint screen) const;
     void Draw(bool pressed);
+    void DrawOn(TCanvas& canvas, bool pressed) const;
     void FrameChanged();
 
     TWinControl* window_ = nullptr; // null once the owner window is closing or gone
     std::function<void(TMessage&)> previous_;
+    // Cleared when this is freed: a hook left on a closed window then only passes messages on.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     TBitmap* glyph_ = nullptr;
     int right_margin_ = 0;
     bool visible_ = true;

@@ -9,14 +9,8 @@ TCustomControl::~TCustomControl() {
 }
 
 void TCustomControl::PaintWindow(HDC dc) {
-    canvas_->SetHandle(dc);
-    try {
-        Paint();
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        throw;
-    }
-    canvas_->SetHandle(nullptr);
+    const dw::LentHandle lent(*canvas_, dc);
+    Paint();
 }
 
 const dw::ClassInfo& TCustomControl::StaticClass() {

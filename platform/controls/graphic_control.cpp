@@ -10,14 +10,8 @@ TGraphicControl::~TGraphicControl() {
 }
 
 void TGraphicControl::PaintOn(HDC dc) {
-    canvas_->SetHandle(dc);
-    try {
-        Paint();
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        throw;
-    }
-    canvas_->SetHandle(nullptr);
+    const dw::LentHandle lent(*canvas_, dc);
+    Paint();
 }
 
 void TGraphicControl::WndProc(TMessage& m) {

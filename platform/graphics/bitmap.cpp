@@ -19,18 +19,7 @@ bool HasLengthPrefix(const std::vector<uint8_t>& b) {
 } // namespace
 
 const dw::ClassInfo& TBitmap::StaticClass() {
-    static const dw::ClassInfo info = [] {
-        dw::PropertyInfo data;
-        data.name = "Data";
-        data.kind = dw::PropertyInfo::Kind::Value;
-        data.write = [](TObject& o, const dw::FormValue& v) {
-            if (v.kind != dw::FormValue::Kind::Binary)
-                dw::ThrowBadValue(v, "binary data");
-            static_cast<TBitmap&>(o).LoadFromBytes(v.bytes);
-        };
-        data.is_stored = [](const TObject& o) { return !static_cast<const TBitmap&>(o).Empty(); };
-        return dw::ClassInfo{"TBitmap", &TGraphic::StaticClass(), {data}, {}, {}};
-    }();
+    static const dw::ClassInfo info{"TBitmap", &TGraphic::StaticClass(), {DataProperty()}, {}, {}};
     return info;
 }
 

@@ -19,7 +19,7 @@ public:
     // A .bmp file, or one preceded by its length in four bytes as the classic forms write it.
     // A malformed picture throws Exception ("Bitmap image is not valid: ...") and leaves the
     // bitmap as it was; a good one replaces the picture and notifies OnChange.
-    void LoadFromBytes(const std::vector<uint8_t>& bytes);
+    void LoadFromBytes(const std::vector<uint8_t>& bytes) override;
     void Assign(const TBitmap& source);
 
     int Width() const override { return image_.Width(); }

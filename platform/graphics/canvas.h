@@ -106,3 +106,20 @@ private:
     TPoint pen_pos_;
     int text_flags_ = 0;
 };
+
+namespace dw {
+
+// Lends a device context to a canvas for one drawing and takes it back however the drawing
+// ends.
+class LentHandle {
+public:
+    LentHandle(TCanvas& canvas, HDC dc) : canvas_(canvas) { canvas_.SetHandle(dc); }
+    ~LentHandle() { canvas_.SetHandle(nullptr); }
+    LentHandle(const LentHandle&) = delete;
+    LentHandle& operator=(const LentHandle&) = delete;
+
+private:
+    TCanvas& canvas_;
+};
+
+} // namespace dw

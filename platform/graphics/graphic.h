@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "platform/system/class_info.h"
 #include "platform/system/event.h"
 #include "platform/system/geometry.h"
 #include "platform/system/object.h"
@@ -24,11 +28,15 @@ public:
 
     // Draws the picture scaled to `rect`, in the canvas's coordinates.
     virtual void Draw(TCanvas& canvas, const TRect& rect) const = 0;
+    // Takes the picture from the bytes of its file; a malformed file throws Exception.
+    virtual void LoadFromBytes(const std::vector<uint8_t>& bytes) = 0;
 
     TNotifyEvent OnChange;
 
 protected:
     TGraphic() = default;
+    // The stored form keeps a picture as its file's bytes, in a property named Data.
+    static dw::PropertyInfo DataProperty();
     void Changed() { OnChange(this); }
 
 private:

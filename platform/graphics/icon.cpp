@@ -36,18 +36,7 @@ bool IsPng(std::span<const uint8_t> d) {
 } // namespace
 
 const dw::ClassInfo& TIcon::StaticClass() {
-    static const dw::ClassInfo info = [] {
-        dw::PropertyInfo data;
-        data.name = "Data";
-        data.kind = dw::PropertyInfo::Kind::Value;
-        data.write = [](TObject& o, const dw::FormValue& v) {
-            if (v.kind != dw::FormValue::Kind::Binary)
-                dw::ThrowBadValue(v, "binary data");
-            static_cast<TIcon&>(o).LoadFromBytes(v.bytes);
-        };
-        data.is_stored = [](const TObject& o) { return !static_cast<const TIcon&>(o).Empty(); };
-        return dw::ClassInfo{"TIcon", &TGraphic::StaticClass(), {data}, {}, {}};
-    }();
+    static const dw::ClassInfo info{"TIcon", &TGraphic::StaticClass(), {DataProperty()}, {}, {}};
     return info;
 }
 

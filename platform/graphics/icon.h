@@ -17,7 +17,7 @@ public:
     // The bytes of an .ico file with uncompressed pictures of 1, 4, 8, 16, 24 or 32 bits per
     // pixel (PNG pictures are skipped). A malformed file throws Exception ("Icon image is not
     // valid: ...") and leaves the icon as it was; a good one notifies OnChange.
-    void LoadFromBytes(const std::vector<uint8_t>& bytes);
+    void LoadFromBytes(const std::vector<uint8_t>& bytes) override;
 
     // The size of the picture nearest the standard 32 x 32.
     int Width() const override;
