@@ -1,9 +1,15 @@
 #include "controls/numedit/umedit.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "platform/controls/sys_locale.h"
 #include "platform/system/exception.h"
 #include "platform/system/property.h"
+#include "platform/winapi/gdi.h"
+#include "platform/winapi/message_crackers.h"
+#include "platform/winapi/window.h"
+#include "platform/winapi/window_styles.h"
 
 TumEdit::TumEdit(TComponent* owner) : TEdit(owner), FPaintCanvas(new TControlCanvas()) {
     FPaintCanvas->SetControl(this);
@@ -48,8 +54,120 @@ void TumEdit::CMExit(TMessage& message) {
     Invalidate();
 }
 
+TPoint TumEdit::GetTextMargins() {
+    if (NewStyleControls()) {
+        const int inset = BorderStyle() == bsNone ? 0 : (Ctl3D() ? 1 : 2);
+        const LRESULT margins = SendMessageA(Handle(), EM_GETMARGINS, 0, 0);
+        return {static_cast<int>(margins & 0xFFFF) + inset, inset};
+    }
+    int inset = 0;
+    if (BorderStyle() != bsNone) {
+        HDC dc = GetDC(nullptr);
+        TEXTMETRICA system_metrics{};
+        GetTextMetricsA(dc, &system_metrics);
+        HGDIOBJ previous = SelectObject(dc, Font()->Handle());
+        TEXTMETRICA font_metrics{};
+        GetTextMetricsA(dc, &font_metrics);
+        SelectObject(dc, previous);
+        ReleaseDC(nullptr, dc);
+        inset = std::min(system_metrics.tmHeight, font_metrics.tmHeight) / 4;
+    }
+    return {inset, inset};
+}
+
 void TumEdit::WMPaint(TMessage& message) {
-    TEdit::WndProc(message);
+    TAlignment a = FHasFocus ? taLeftJustify : FAlignment;
+    if (UseRightToLeftAlignment()) {
+        if (a == taLeftJustify)
+            a = taRightJustify;
+        else if (a == taRightJustify)
+            a = taLeftJustify;
+    }
+    if ((a == taLeftJustify || FHasFocus) && !ControlState().Contains(csPaintCopy)) {
+        if (SysLocaleMiddleEast() && HandleAllocated() && IsRightToLeft())
+            UpdateReadingStyle(a);
+        TEdit::WndProc(message);
+        return;
+    }
+
+    const TWMPaint paint(message);
+    HDC dc = paint.DC();
+    PAINTSTRUCT ps;
+    const bool own = dc == nullptr;
+    if (own)
+        dc = BeginPaint(Handle(), &ps);
+    FPaintCanvas->SetHandle(dc);
+    try {
+        PaintText(a);
+    } catch (...) {
+        FPaintCanvas->SetHandle(nullptr);
+        if (own)
+            EndPaint(Handle(), &ps);
+        throw;
+    }
+    FPaintCanvas->SetHandle(nullptr);
+    if (own)
+        EndPaint(Handle(), &ps);
+
+    // The edit's own painting leaves the custom look alone, a copy included.
+    IncludeControlState(csCustomPaint);
+    try {
+        TEdit::WndProc(message);
+    } catch (...) {
+        ExcludeControlState(csCustomPaint);
+        throw;
+    }
+    ExcludeControlState(csCustomPaint);
+}
+
+void TumEdit::UpdateReadingStyle(TAlignment a) {
+    const HWND h = Handle();
+    const LONG old_style = GetWindowLongA(h, GWL_EXSTYLE);
+    LONG style =
+        old_style & ~static_cast<LONG>(WS_EX_RIGHT | WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR);
+    if (UseRightToLeftReading())
+        style |= WS_EX_RTLREADING;
+    if (UseRightToLeftScrollBar())
+        style |= WS_EX_LEFTSCROLLBAR;
+    const bool right = UseRightToLeftAlignment() ? a == taLeftJustify : a == taRightJustify;
+    if (right)
+        style |= WS_EX_RIGHT;
+    if (style != old_style)
+        SetWindowLongA(h, GWL_EXSTYLE, style);
+}
+
+void TumEdit::PaintText(TAlignment a) {
+    TControlCanvas& canvas = *FPaintCanvas;
+    canvas.Font()->Assign(*Font());
+    RECT r = ClientRect();
+    if ((!NewStyleControls() || !Ctl3D()) && BorderStyle() == bsSingle) {
+        canvas.Brush()->SetColor(clWindowFrame);
+        canvas.FrameRect(r);
+        InflateRect(&r, -1, -1);
+    }
+    canvas.Brush()->SetColor(Color());
+    if (!Enabled())
+        canvas.Font()->SetColor(clGrayText);
+    AnsiString s = Text();
+    if (ControlState().Contains(csPaintCopy)) {
+        if (CharCase() == ecUpperCase)
+            s = UpperCase(s);
+        else if (CharCase() == ecLowerCase)
+            s = LowerCase(s);
+    }
+    if (PasswordChar() != 0)
+        s.assign(s.size(), PasswordChar());
+    const TPoint margins = GetTextMargins();
+    int x = margins.x;
+    if (a == taRightJustify)
+        x = ClientWidth() - canvas.TextWidth(s) - margins.x - 1;
+    else if (a == taCenter)
+        x = (ClientWidth() - canvas.TextWidth(s)) / 2;
+    if (SysLocaleMiddleEast()) {
+        const int flags = canvas.TextFlags() & ~ETO_RTLREADING;
+        canvas.SetTextFlags(UseRightToLeftReading() ? flags | ETO_RTLREADING : flags);
+    }
+    canvas.TextRect(r, x, margins.y, s);
 }
 
 void TumEdit::WndProc(TMessage& message) {

@@ -18,6 +18,8 @@ public:
     virtual void SetAlignment(TAlignment a);
     virtual void SetFocused(bool f);
     virtual TControlCanvas* GetCanvas();
+    // The left (x) and top (y) margin of the text in the client area.
+    TPoint GetTextMargins();
     bool HasFocus() const { return FHasFocus; }
 
     void WndProc(TMessage& message) override;
@@ -33,6 +35,9 @@ protected:
     TControlCanvas* FPaintCanvas = nullptr;
 
 private:
+    void UpdateReadingStyle(TAlignment a);
+    void PaintText(TAlignment a);
+
     TAlignment FAlignment = taLeftJustify;
 };
 

@@ -210,6 +210,10 @@ LRESULT TEdit::DefWndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT TEdit::EditPaint(HDC given) {
+    // A subclass that has drawn this paint itself keeps its look; what is still invalid stays
+    // for the next pass.
+    if (ControlState().Contains(csCustomPaint))
+        return 0;
     const TRect client = EditClientRect();
     const dw::EditLook look = Look();
     const dw::EditPainter& painter = Painter();

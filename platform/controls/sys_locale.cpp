@@ -1,18 +1,25 @@
 #include "platform/controls/sys_locale.h"
 
-namespace {
-bool& MiddleEastFlag() {
-    static bool flag = false;
-    return flag;
-}
-} // namespace
+#include "platform/winapi/window_system.h"
 
 bool SysLocaleMiddleEast() {
-    return MiddleEastFlag();
+    const dw::WindowSystem* system = dw::WindowSystem::Get();
+    return system != nullptr ? system->settings().middle_east_locale
+                             : dw::WindowSystem::Settings{}.middle_east_locale;
 }
+
 bool NewStyleControls() {
-    return true;
+    const dw::WindowSystem* system = dw::WindowSystem::Get();
+    return system != nullptr ? system->settings().new_style_controls
+                             : dw::WindowSystem::Settings{}.new_style_controls;
 }
+
 void SetSysLocaleMiddleEast(bool on) {
-    MiddleEastFlag() = on;
+    if (dw::WindowSystem* system = dw::WindowSystem::Get())
+        system->settings().middle_east_locale = on;
+}
+
+void SetNewStyleControls(bool on) {
+    if (dw::WindowSystem* system = dw::WindowSystem::Get())
+        system->settings().new_style_controls = on;
 }

@@ -105,6 +105,15 @@ public:
     CursorShape Cursor() const { return cursor_; }
     void SetCursorShape(CursorShape shape);
 
+    // System-wide settings as programs see them. Linux has new-style controls (edits with
+    // margins of their own and a 3-D look) and no Middle-East locale; tests may switch either.
+    struct Settings {
+        bool new_style_controls = true;
+        bool middle_east_locale = false;
+    };
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+
 private:
     explicit WindowSystem(std::unique_ptr<Backend> backend);
     void Route(const InputEvent& event);
@@ -136,6 +145,7 @@ private:
     PreTranslateHook pre_translate_;
     IdleHook idle_;
     ExceptionHook exception_hook_;
+    Settings settings_;
 };
 
 } // namespace dw
