@@ -23,8 +23,17 @@ test: test-deps
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
-	@for b in $(BUILD)/tests/bench_*; do [ -x $$b ] && $$b; done
+# A Release build of its own (build-bench unless BUILD is given), installed inside it; then the
+# benchmark programs, start-up beside the bare SDL2 floor, and the CPU used while idle.
+bench: BENCH_BUILD = $(if $(filter file,$(origin BUILD)),build-bench,$(BUILD))
+bench: test-deps
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	cmake --install $(BENCH_BUILD) --prefix $(BENCH_BUILD)/prefix
+	@for b in $(BENCH_BUILD)/tests/bench_*; do [ -x $$b ] && $$b || exit 1; done
+	python3 tests/bench/startup.py $(BENCH_BUILD)/prefix/bin/dotwright \
+	    $(BENCH_BUILD)/tests/dotwright_sdl_floor
+	python3 tests/bench/idle_cpu.py $(BENCH_BUILD)/prefix/bin/dotwright
 
 format:
 	find app editor controls platform tests -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -2,7 +2,9 @@
 
 Each program runs in the same Xvfb with DW_EXIT_AFTER_FIRST_FRAME=1, so it ends right after
 presenting its first frame; the figure is exec to exit (the median of several runs), and the
-peak resident memory comes from the kernel's accounting of the child (ru_maxrss).
+peak resident memory comes from the kernel's accounting of the child (ru_maxrss). GNU time
+starts each run and reports that figure: a child started straight from here would carry this
+interpreter's own peak across its exec, and every program would seem as large as Python.
 usage: startup.py PROGRAM FLOOR [RUNS]
 """
 
@@ -10,29 +12,35 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from harness import Session  # noqa: E402
 
 
+GNU_TIME = "/usr/bin/time"
+
+
 def measure(env, program, runs):
     times, peaks = [], []
-    for _ in range(runs):
-        start = time.perf_counter()
-        p = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(p.pid, 0)
-        times.append((time.perf_counter() - start) * 1000)
-        peaks.append(usage.ru_maxrss / 1024)
-        p.returncode = os.waitstatus_to_exitcode(status)
-        if p.returncode != 0:
-            raise SystemExit(f"{program} ended with {p.returncode}")
+    with tempfile.NamedTemporaryFile("r") as report:
+        for _ in range(runs):
+            start = time.perf_counter()
+            code = subprocess.call([GNU_TIME, "-f", "%M", "-o", report.name, program], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            times.append((time.perf_counter() - start) * 1000)
+            if code != 0:
+                raise SystemExit(f"{program} ended with {code}")
+            report.seek(0)
+            peaks.append(int(report.read().split()[-1]) / 1024)
     return statistics.median(times), statistics.median(peaks)
 
 
 def main():
     program, floor = sys.argv[1], sys.argv[2]
+    if not os.access(GNU_TIME, os.X_OK):
+        raise SystemExit(f"{GNU_TIME} is missing (Debian package time)")
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 9
     # The session's own program is the floor, kept waiting; the runs go beside it.
     with Session("sleep", ["600"]) as s:
