@@ -23,11 +23,12 @@ test: test-deps
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# A Release build of its own (build-bench unless BUILD is given), installed inside it; then the
-# benchmark programs, start-up beside the bare SDL2 floor, and the CPU used while idle.
+# An optimised build of its own, as `make run` builds (build-bench unless BUILD is given),
+# installed inside it; then the benchmark programs, start-up beside the bare SDL2 floor, and
+# the CPU used while idle.
 bench: BENCH_BUILD = $(if $(filter file,$(origin BUILD)),build-bench,$(BUILD))
 bench: test-deps
-	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cmake --install $(BENCH_BUILD) --prefix $(BENCH_BUILD)/prefix
 	@for b in $(BENCH_BUILD)/tests/bench_*; do [ -x $$b ] && $$b || exit 1; done
