@@ -1,147 +1,108 @@
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <vector>
 
+#include "controls/hyperlink/hyperlink_label.h"
+#include "controls/movepanel/movable_panel.h"
+#include "controls/numedit/umedit.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/captionbutton/caption_button.h"
+#include "platform/controls/application.h"
+#include "platform/controls/form.h"
+#include "platform/controls/group_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/shape.h"
+#include "platform/controls/speed_button.h"
+#include "platform/controls/timer.h"
 #include "platform/streaming/form_reader.h"
-#include "platform/system/event.h"
 #include "platform/system/exception.h"
 #include "platform/system/property.h"
+#include "platform/winapi/window_system.h"
 
-// Reads arbitrary bytes as a form: it must either succeed or throw Exception, and never touch
-// memory it should not.
+// Reads arbitrary text as a stored form of real controls: it must either succeed or throw
+// Exception, and never touch memory it should not.
 namespace {
 
-enum TFuzzKind { fkOne, fkTwo };
-enum TFuzzStyle { fsBold, fsItalic };
+constexpr int kMaxSide = 2000;
 
-class TFuzzFont : public TPersistent {
+// Named as the program's main form, so that its stored layout serves as a seed unchanged. A
+// few fields and handlers give names for the reader to bind, of the right type and the wrong.
+class THost : public TForm {
 public:
+    THost() : TForm(nullptr) {}
+
     const dw::ClassInfo& ClassType() const override { return StaticClass(); }
     static const dw::ClassInfo& StaticClass() {
         static const dw::ClassInfo info{
-            "TFuzzFont",
-            &TPersistent::StaticClass(),
-            {dw::IntProperty<TFuzzFont>(
-                 "Height", [](const TFuzzFont& f) { return f.height; },
-                 [](TFuzzFont& f, int v) { f.height = v; }),
-             dw::StringProperty<TFuzzFont>(
-                 "Name", [](const TFuzzFont& f) { return f.name; },
-                 [](TFuzzFont& f, const std::string& v) { f.name = v; })},
+            "Tcustom",
+            &TForm::StaticClass(),
             {},
+            {dw::Field<THost>("GroupBox1", &THost::GroupBox1),
+             dw::Field<THost>("Panel1", &THost::Panel1), dw::Field<THost>("Shape1", &THost::Shape1),
+             dw::Field<THost>("dec1", &THost::dec1), dw::Field<THost>("Label1", &THost::Label1)},
             {}};
         return info;
     }
 
-    int height = 0;
-    std::string name;
-};
-
-class TFuzzItem : public TComponent {
-public:
-    explicit TFuzzItem(TComponent* owner) : TComponent(owner) {}
-    const dw::ClassInfo& ClassType() const override { return StaticClass(); }
-    static const dw::ClassInfo& StaticClass();
-    void SetParentComponent(TComponent* parent) override { parent_ = parent; }
-    TComponent* GetParentComponent() const override { return parent_; }
-
-    int left = 0;
-    std::string caption;
-    bool visible = true;
-    TFuzzKind kind = fkOne;
-    Set<TFuzzStyle> style;
-    std::vector<uint8_t> data;
-    TFuzzFont font;
-    TNotifyEvent on_click;
-
-private:
-    TComponent* parent_ = nullptr;
-};
-
-dw::PropertyInfo DataProperty() {
-    dw::PropertyInfo p;
-    p.name = "Data";
-    p.write = [](TObject& o, const dw::FormValue& v) {
-        if (v.kind != dw::FormValue::Kind::Binary)
-            dw::ThrowBadValue(v, "binary data");
-        static_cast<TFuzzItem&>(o).data = v.bytes;
-    };
-    return p;
-}
-
-const dw::ClassInfo& TFuzzItem::StaticClass() {
-    static const dw::ClassInfo info{
-        "TFuzzItem",
-        &TComponent::StaticClass(),
-        {dw::IntProperty<TFuzzItem>(
-             "Left", [](const TFuzzItem& c) { return c.left; },
-             [](TFuzzItem& c, int v) { c.left = v; }, 0),
-         dw::StringProperty<TFuzzItem>(
-             "Caption", [](const TFuzzItem& c) { return c.caption; },
-             [](TFuzzItem& c, const std::string& v) { c.caption = v; }),
-         dw::BoolProperty<TFuzzItem>(
-             "Visible", [](const TFuzzItem& c) { return c.visible; },
-             [](TFuzzItem& c, bool v) { c.visible = v; }, true),
-         dw::EnumProperty<TFuzzItem, TFuzzKind>(
-             "Kind", [](const TFuzzItem& c) { return c.kind; },
-             [](TFuzzItem& c, TFuzzKind v) { c.kind = v; }, {{"fkOne", fkOne}, {"fkTwo", fkTwo}}),
-         dw::SetProperty<TFuzzItem, TFuzzStyle>(
-             "Style", [](const TFuzzItem& c) { return c.style; },
-             [](TFuzzItem& c, Set<TFuzzStyle> v) { c.style = v; },
-             {{"fsBold", fsBold}, {"fsItalic", fsItalic}}),
-         DataProperty(),
-         dw::ObjectProperty<TFuzzItem>("Font", [](TFuzzItem& c) { return &c.font; }),
-         dw::EventProperty<TFuzzItem, TNotifyEvent>(
-             "OnClick", [](TFuzzItem& c, TNotifyEvent e) { c.on_click = e; })},
-        {},
-        [](TComponent* owner) -> TComponent* { return new TFuzzItem(owner); }};
-    return info;
-}
-
-class TFuzzForm : public TComponent {
-public:
-    TFuzzForm() : TComponent(nullptr) {}
-    ~TFuzzForm() override { DestroyComponents(); }
-    const dw::ClassInfo& ClassType() const override { return StaticClass(); }
-    static const dw::ClassInfo& StaticClass() {
-        static const dw::ClassInfo info{
-            "TFuzzForm",
-            &TComponent::StaticClass(),
-            {dw::IntProperty<TFuzzForm>(
-                 "Width", [](const TFuzzForm& f) { return f.width; },
-                 [](TFuzzForm& f, int v) { f.width = v; }),
-             dw::StringProperty<TFuzzForm>(
-                 "Caption", [](const TFuzzForm& f) { return f.caption; },
-                 [](TFuzzForm& f, const std::string& v) { f.caption = v; })},
-            {dw::Field<TFuzzForm>("Item1", &TFuzzForm::item1),
-             dw::Field<TFuzzForm>("Item2", &TFuzzForm::item2)},
-            {}};
-        return info;
-    }
     std::any MethodAddress(const AnsiString& name) override {
-        if (name == "Click")
-            return TNotifyEvent(this, &TFuzzForm::Click);
-        if (name == "Other")
-            return Event<void(TObject*, int)>([](TObject*, int) {});
-        return {};
+        const auto ends_with = [&name](std::string_view tail) {
+            return std::string_view(name).ends_with(tail);
+        };
+        if (ends_with("MouseDown"))
+            return TMouseEvent([](TObject*, TMouseButton, TShiftState, int, int) {});
+        if (ends_with("Click") || ends_with("Change") || ends_with("Timer"))
+            return TNotifyEvent([](TObject*) {});
+        return TForm::MethodAddress(name);
     }
-    void Click(TObject*) {}
 
-    int width = 0;
-    std::string caption;
-    TFuzzItem* item1 = nullptr;
-    TFuzzItem* item2 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TPanel* Panel1 = nullptr;
+    TShape* Shape1 = nullptr;
+    TumNumberEdit* dec1 = nullptr;
+    TLabel* Label1 = nullptr;
 };
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    dw::WindowSystem::Start(std::make_unique<dw::HeadlessBackend>());
+    // The application lives as long as the process: a fuzzer never returns from its loop.
+    static dw::ApplicationScope application;
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const dw::ClassList classes{TFuzzItem::StaticClass()};
-    TFuzzForm form;
-    try {
-        dw::ReadForm(form, std::string_view(reinterpret_cast<const char*>(data), size), classes);
-    } catch (const Exception&) {
+    static const dw::ClassList classes{TGroupBox::StaticClass(),
+                                       TPanel::StaticClass(),
+                                       TShape::StaticClass(),
+                                       TLabel::StaticClass(),
+                                       TSpeedButton::StaticClass(),
+                                       TTimer::StaticClass(),
+                                       TumEdit::StaticClass(),
+                                       TumValidEdit::StaticClass(),
+                                       TumNumberEdit::StaticClass(),
+                                       THyperlinkLabel::StaticClass(),
+                                       TantMovablePanel::StaticClass(),
+                                       TCaptionButton::StaticClass(),
+                                       TEdit::StaticClass()};
+    {
+        THost form;
+        try {
+            dw::ReadForm(form, std::string_view(reinterpret_cast<const char*>(data), size),
+                         classes);
+            // What was read must also show and paint; a form beyond any screen's size is left
+            // out, as its picture alone would exhaust the memory.
+            if (form.Width() > 0 && form.Width() <= kMaxSide && form.Height() > 0 &&
+                form.Height() <= kMaxSide) {
+                form.Show();
+                dw::WindowSystem::Instance().PumpUntilIdle();
+            }
+        } catch (const Exception&) {
+        }
     }
+    // What the controls posted while they lived goes now, so it cannot pile up between inputs.
+    dw::WindowSystem::Instance().PumpUntilIdle();
     return 0;
 }
