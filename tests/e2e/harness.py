@@ -5,6 +5,7 @@ whatever happens in between.
 """
 
 import os
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -37,15 +38,32 @@ class Screen:
         return tuple(self.data[i:i + 3])
 
 
+class Launched:
+    """A program started in a session, with what it wrote."""
+
+    def __init__(self, process, out):
+        self.process, self._out = process, out
+
+    def output(self):
+        self._out.flush()
+        self._out.seek(0)
+        return self._out.read()
+
+
 class Session:
-    def __init__(self, program, args=(), width=1024, height=768, env=None):
+    def __init__(self, program, args=(), width=1024, height=768, env=None,
+                 window_manager=False):
         self._procs = []
+        self._outputs = []
         self.display = None
         self.program = None
         self._tmp = tempfile.TemporaryDirectory(prefix="dw-e2e-")
         try:
             self._start_x(width, height)
-            self._start_program(program, list(args), env or {})
+            if window_manager:
+                self._start_window_manager()
+            self._main = self.launch(program, args, env)
+            self.program = self._main.process
         except BaseException:
             self.close()
             raise
@@ -82,10 +100,33 @@ class Session:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("SDL_VIDEODRIVER", None)
 
-    def _start_program(self, program, args, env):
-        self.stdout = open(os.path.join(self._tmp.name, "stdout"), "w+")
-        self.program = self._spawn([program] + args, env=dict(self.env, **env),
-                                   stdout=self.stdout, stderr=subprocess.STDOUT)
+    def _start_window_manager(self):
+        home = os.path.join(self._tmp.name, "wm-home")
+        os.mkdir(home)
+        self._spawn(["openbox", "--sm-disable"], env=dict(self.env, HOME=home),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def running():
+            r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                               capture_output=True, text=True)
+            return "window id" in r.stdout
+        if shutil.which("xprop"):
+            _wait_for("the window manager", running)
+            # It announces itself before it has taken over the screen.
+            time.sleep(0.3)
+        else:
+            time.sleep(1.5)
+
+    def launch(self, program, args=(), env=None):
+        """Starts a program on the session's display; its stdout and stderr go to one file."""
+        out = open(os.path.join(self._tmp.name, f"output-{len(self._outputs)}"), "w+")
+        self._outputs.append(out)
+        # The child gets the default action for SIGINT even when this process ignores it, as
+        # a background job of a shell does, so a test can send it.
+        p = self._spawn([program] + list(args), env=dict(self.env, **(env or {})), stdout=out,
+                        stderr=subprocess.STDOUT,
+                        preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+        return Launched(p, out)
 
     def close(self):
         for p in reversed(self._procs):
@@ -96,6 +137,9 @@ class Session:
                     pass
                 p.wait()
         self._procs.clear()
+        for out in self._outputs:
+            out.close()
+        self._outputs.clear()
         self._tmp.cleanup()
 
     def __enter__(self):
@@ -105,9 +149,7 @@ class Session:
         self.close()
 
     def output(self):
-        self.stdout.flush()
-        self.stdout.seek(0)
-        return self.stdout.read()
+        return self._main.output()
 
     def wait_exit(self, timeout=10.0):
         try:
@@ -192,6 +234,6 @@ class Session:
         p = self._spawn(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=self.env,
                         stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                         stderr=subprocess.DEVNULL)
-        p.stdin.write(text.encode("cp1252"))
+        p.stdin.write(text.encode("utf-8"))
         p.stdin.close()
         _wait_for("the clipboard", lambda: self.clipboard() == text, timeout=5)

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/x11_errors.h"
 #include "platform/system/windows1252.h"
 
 namespace dw {
@@ -101,8 +102,11 @@ SdlBackend::SdlBackend() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Left to itself SDL falls back to an invisible offscreen window when there is no display.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver == nullptr || *driver == '\0')
+    const bool chosen = driver != nullptr && *driver != '\0';
+    if (!chosen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (std::getenv("DISPLAY") != nullptr && (!chosen || std::strstr(driver, "x11") != nullptr))
+        TolerateStaleWindowErrors();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
@@ -314,10 +318,11 @@ bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
         const auto button = Button(sdl.button.button);
         if (!button || sdl.button.which == SDL_TOUCH_MOUSEID)
             return false;
+        const TPoint at = place_.Pointer().value_or(Point(sdl.button.x, sdl.button.y));
         FillMouse(event,
                   sdl.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown
                                                   : InputEvent::Type::MouseUp,
-                  sdl.button.x, sdl.button.y);
+                  at.x, at.y);
         event.button = *button;
         return true;
     }
@@ -432,8 +437,6 @@ void SdlBackend::ShowMessageBox(const std::string& caption, const std::string& t
     for (const Uint32 type : {SDL_KEYDOWN, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN})
         SDL_FlushEvent(type);
     mods_ = Mods(SDL_GetModState());
-    const char* exit_after = std::getenv("DW_EXIT_AFTER_FIRST_FRAME");
-    exit_after_first_frame_ = exit_after != nullptr && std::strcmp(exit_after, "1") == 0;
 }
 
 std::unique_ptr<Backend> CreateSdlBackend() {

@@ -39,6 +39,7 @@ void WindowPlace::Reset(const TRect& bounds) {
     bounds_ = bounds;
     origin_ = PositionOf(bounds);
     size_ = SizeOf(bounds);
+    pointer_.reset();
     positions_.clear();
     sizes_.clear();
 }
@@ -70,9 +71,31 @@ bool WindowPlace::Observe(const SDL_Event& event) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     case SDL_SYSWMEVENT: {
         const SDL_SysWMmsg& msg = *event.syswm.msg;
-        if (msg.subsystem == SDL_SYSWM_X11 && msg.msg.x11.event.type == ConfigureNotify) {
-            const XConfigureEvent& c = msg.msg.x11.event.xconfigure;
-            Configured(Point(c.x, c.y), {c.width, c.height});
+        if (msg.subsystem != SDL_SYSWM_X11)
+            return false;
+        const XEvent& x = msg.msg.x11.event;
+        switch (x.type) {
+        case ConfigureNotify:
+            Configured(Point(x.xconfigure.x, x.xconfigure.y),
+                       {x.xconfigure.width, x.xconfigure.height});
+            break;
+        // A pointer event says on its own where the window was when it was made. Under a
+        // window manager that is the only sure way: the manager may tell of a move before
+        // it makes it.
+        case MotionNotify:
+            Pointed(Point(x.xmotion.x, x.xmotion.y), Point(x.xmotion.x_root, x.xmotion.y_root));
+            break;
+        case ButtonPress:
+        case ButtonRelease:
+            Pointed(Point(x.xbutton.x, x.xbutton.y), Point(x.xbutton.x_root, x.xbutton.y_root));
+            break;
+        case EnterNotify:
+        case LeaveNotify:
+            Pointed(Point(x.xcrossing.x, x.xcrossing.y),
+                    Point(x.xcrossing.x_root, x.xcrossing.y_root));
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -80,6 +103,11 @@ bool WindowPlace::Observe(const SDL_Event& event) {
     default:
         return false;
     }
+}
+
+void WindowPlace::Pointed(TPoint in_window, TPoint on_screen) {
+    pointer_ = in_window;
+    origin_ = Point(on_screen.x - in_window.x, on_screen.y - in_window.y);
 }
 
 // A notice that matches no request of ours is someone else's, or in the coordinates of a

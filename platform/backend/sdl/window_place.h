@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "platform/system/geometry.h"
 
@@ -12,9 +13,10 @@ namespace dw {
 //
 // Window coordinates of an event turn into screen coordinates with the window's position at
 // the time the event was made. While the program drags the window, events made before one of
-// its moves are still queued after it; X11 marks in the event stream where each move took
-// effect (its ConfigureNotify), and only there does that origin change. SDL's global mouse
-// state is no help: it is a cache that pointer warps (xdotool) never refresh.
+// its moves are still queued after it. On X11 each pointer event carries its screen position
+// too, which gives the window's position when it was made; X11 also marks in the event stream
+// where each move took effect (its ConfigureNotify). SDL's global mouse state is no help: it
+// is a cache that pointer warps (xdotool) never refresh.
 //
 // SDL also echoes the program's own moves and sizes back, sometimes late and out of date.
 // Only what someone else did to the window (a window manager) is worth reporting.
@@ -31,17 +33,23 @@ public:
     bool Observe(const SDL_Event& event);
 
     TPoint Origin() const { return origin_; }
+    // Where in the window the last pointer event took place, as far as the driver tells.
+    // SDL gives a button event the place of the last motion instead, which is out of date
+    // once the window has moved under a pointer that stood still.
+    std::optional<TPoint> Pointer() const { return pointer_; }
     TRect Bounds() const { return bounds_; }
 
 private:
     void Configured(TPoint position, TSize size);
     bool Moved(TPoint position);
     bool Resized(TSize size);
+    void Pointed(TPoint in_window, TPoint on_screen);
 
     bool ordered_;
     TRect bounds_;
     TPoint origin_;
     TSize size_;
+    std::optional<TPoint> pointer_;
     std::deque<TPoint> positions_;
     std::deque<TSize> sizes_;
 };
