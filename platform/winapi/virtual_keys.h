@@ -71,4 +71,5 @@ enum : int {
     VK_OEM_5 = 0xDC,
     VK_OEM_6 = 0xDD,
     VK_OEM_7 = 0xDE,
+    VK_PACKET = 0xE7, // a character from an input method rather than a key
 };

@@ -41,6 +41,11 @@ HWND WindowLifecycle::Create(DWORD ex_style, LPCSTR class_name, LPCSTR window_na
     w.style = style & ~WS_VISIBLE;
     w.ex_style = ex_style;
     w.proc = std::move(proc);
+    if (!child) {
+        const TSize most = WindowPlacement::MaxTrackSize();
+        width = std::min(width, most.cx);
+        height = std::min(height, most.cy);
+    }
     w.rect = Bounds(x, y, std::max(0, width), std::max(0, height));
     w.client = Bounds(0, 0, w.rect.Width(), w.rect.Height());
     system->tree().Link(w, child ? parent_record : nullptr);

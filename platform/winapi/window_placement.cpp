@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/winapi/system_metrics.h"
 #include "platform/winapi/window_system.h"
 
 namespace dw {
@@ -29,7 +30,9 @@ TRect Subtract(const TRect& a, const TRect& b) {
     return a;
 }
 
-TPoint TopLeft(const TRect& r) { return {r.Left, r.Top}; }
+TPoint TopLeft(const TRect& r) {
+    return {r.Left, r.Top};
+}
 
 bool ActivatingCommand(int command) {
     return command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_MINIMIZE &&
@@ -52,6 +55,16 @@ void WindowPlacement::RecalcClient(HWND hwnd) {
     w->client = c;
 }
 
+TSize WindowPlacement::MaxTrackSize() {
+    const WindowSystem* system = WindowSystem::Get();
+    const TRect work = system != nullptr ? system->backend().WorkArea() : TRect{};
+    const int slack = 2 * metrics::kFrame + 4;
+    // Without a known work area, a size no screen exceeds.
+    if (work.IsEmpty())
+        return {8192 + slack, 8192 + slack};
+    return {work.Width() + slack, work.Height() + slack};
+}
+
 BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy,
                              UINT flags) {
     WindowSystem* system = WindowSystem::Get();
@@ -67,6 +80,11 @@ BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx,
         pos.cx = w->rect.Width();
         pos.cy = w->rect.Height();
     }
+    if (!(w->style & WS_CHILD)) {
+        const TSize most = MaxTrackSize();
+        pos.cx = std::min(pos.cx, most.cx);
+        pos.cy = std::min(pos.cy, most.cy);
+    }
     if (!(flags & SWP_NOSENDCHANGING)) {
         SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
         if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
@@ -77,8 +95,8 @@ BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx,
     const TRect old_rect = w->rect, old_client = w->client;
     const bool was_shown = WindowTree::ShownDeep(*w);
     const bool moved = TopLeft(new_rect) != TopLeft(old_rect);
-    const bool sized = new_rect.Width() != old_rect.Width() ||
-                       new_rect.Height() != old_rect.Height();
+    const bool sized =
+        new_rect.Width() != old_rect.Width() || new_rect.Height() != old_rect.Height();
     const bool restacked = !(flags & SWP_NOZORDER) && system->tree().Reorder(*w, insert_after);
     const bool shown = (flags & SWP_SHOWWINDOW) && !w->Visible();
     const bool hidden = (flags & SWP_HIDEWINDOW) && w->Visible();
@@ -93,8 +111,8 @@ BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx,
             return TRUE;
     }
     const bool client_moved = TopLeft(w->client) != TopLeft(old_client);
-    const bool client_sized = w->client.Width() != old_client.Width() ||
-                              w->client.Height() != old_client.Height();
+    const bool client_sized =
+        w->client.Width() != old_client.Width() || w->client.Height() != old_client.Height();
 
     PaintScheduler& painter = system->painter();
     if (system->MainWindow() == hwnd) {

@@ -16,6 +16,9 @@ public:
     static LONG SetStyle(HWND hwnd, int index, LONG value);
     // Sends WM_NCCALCSIZE and stores the client area it answers.
     static void RecalcClient(HWND hwnd);
+    // As on Windows, a top-level window grows no larger than the maximum tracking size, so an
+    // absurd size cannot ask for a raster of gigabytes.
+    static TSize MaxTrackSize();
 
 private:
     static void ShowHidden(HWND hwnd);

@@ -15,7 +15,8 @@
 namespace dw {
 namespace {
 
-// The key a character comes from on a US keyboard, or 0 when the robot sends text alone.
+// The key a character comes from on a US keyboard. A character of no key of its own comes
+// as an input method sends it, behind VK_PACKET: a keyboard always sends a key before text.
 int KeyOf(char c) {
     if (c >= 'a' && c <= 'z')
         return c - 'a' + 'A';
@@ -26,8 +27,12 @@ int KeyOf(char c) {
         return VK_SPACE;
     case '-':
         return VK_OEM_MINUS;
+    case '.':
+        return VK_OEM_PERIOD;
+    case ',':
+        return VK_OEM_COMMA;
     default:
-        return 0;
+        return VK_PACKET;
     }
 }
 
@@ -180,15 +185,13 @@ void Robot::Type(const std::string& text) {
         const unsigned mods = upper ? unsigned{kModShift} : 0u;
         if (upper)
             KeyDown(VK_SHIFT, mods);
-        if (vk != 0)
-            KeyDown(vk, mods);
+        KeyDown(vk, mods);
         InputEvent e;
         e.type = InputEvent::Type::Text;
         e.text = std::string(1, c);
         e.mods = mods;
         Push(e);
-        if (vk != 0)
-            KeyUp(vk, mods);
+        KeyUp(vk, mods);
         if (upper)
             KeyUp(VK_SHIFT, 0);
     }

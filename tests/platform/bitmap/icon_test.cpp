@@ -119,15 +119,15 @@ std::vector<uint8_t> Poke(size_t at, uint8_t value) {
 }
 
 TEST(Icon, MalformedFilesThrowAClearException) {
-    const size_t image = 6 + 16; // the first picture's header
+    constexpr size_t image = 6 + 16; // the first picture's header
     const std::vector<BadCase> cases = {
         {"empty", [] { return std::vector<uint8_t>{}; }, "header is truncated"},
         {"a cursor", [] { return Poke(2, 2); }, "not an icon"},
         {"no pictures", [] { return Poke(4, 0); }, "no pictures"},
         {"truncated directory", [] { return Poke(4, 0xFF); }, "directory is truncated"},
         {"picture past the end", [] { return Poke(6 + 15, 0x7F); }, "runs past the end"},
-        {"bad bit count", [image] { return Poke(image + 14, 5); }, "5 bits per pixel"},
-        {"compressed", [image] { return Poke(image + 16, 1); }, "compression 1"},
+        {"bad bit count", [] { return Poke(image + 14, 5); }, "5 bits per pixel"},
+        {"compressed", [] { return Poke(image + 16, 1); }, "compression 1"},
         {"mask cut off",
          [] {
              auto b = Good();
@@ -140,7 +140,7 @@ TEST(Icon, MalformedFilesThrowAClearException) {
          },
          "mask of picture 1 is truncated"},
         {"only PNG",
-         [image] {
+         [] {
              auto b = Good();
              const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
              std::copy(std::begin(png), std::end(png), b.begin() + static_cast<long>(image));

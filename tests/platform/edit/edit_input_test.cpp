@@ -284,3 +284,21 @@ TEST_F(EditFixture, MegabytePaste) {
     EXPECT_EQ(edit->SelStart(), 0);
     EXPECT_EQ(CharPos(*edit, 0).x, 2) << "back at the start, unscrolled";
 }
+
+namespace {
+
+TEST_F(EditFixture, CharactersAfterAControlKeyArrive) {
+    Show();
+    const struct {
+        const char* typed;
+        const char* text;
+    } cases[] = {{"1\b.", "."}, {"a\b$%", "$%"}, {"x\r,;", "x,;"}};
+    for (const auto& c : cases) {
+        edit->SetText("");
+        robot.Click(*edit);
+        robot.Type(c.typed);
+        EXPECT_EQ(edit->Text(), c.text) << "typed " << c.typed;
+    }
+}
+
+} // namespace
