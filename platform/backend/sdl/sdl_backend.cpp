@@ -72,6 +72,8 @@ std::optional<MouseButton> Button(Uint8 button) {
     }
 }
 
+constexpr size_t kMostRectsPerPresent = 4;
+
 void CopyRect(const Raster& raster, SDL_Surface* surface, const SDL_Rect& r) {
     const uint32_t* src = raster.Row(r.y) + r.x;
     auto* dst = static_cast<uint8_t*>(surface->pixels) + r.y * surface->pitch +
@@ -119,8 +121,6 @@ SdlBackend::SdlBackend() {
     mods_ = Mods(SDL_GetModState());
     const char* exit_after = std::getenv("DW_EXIT_AFTER_FIRST_FRAME");
     exit_after_first_frame_ = exit_after != nullptr && std::strcmp(exit_after, "1") == 0;
-    for (size_t i = 0; i < cursors_.size(); ++i)
-        cursors_[i] = SDL_CreateSystemCursor(kSystemCursors[i]);
 }
 
 SdlBackend::~SdlBackend() {
@@ -255,6 +255,14 @@ void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) 
     }
     if (rects.empty())
         return;
+    // Each rectangle is a request to the display server and a wait for its turn: many small
+    // ones (a first frame, a whole row recoloured) go out as their bounding box instead.
+    if (rects.size() > kMostRectsPerPresent) {
+        TRect all = TRect{rects[0].x, rects[0].y, rects[0].x + rects[0].w, rects[0].y + rects[0].h};
+        for (const SDL_Rect& r : rects)
+            all = all.Union(TRect{r.x, r.y, r.x + r.w, r.y + r.h});
+        rects.assign(1, SDL_Rect{all.Left, all.Top, all.Width(), all.Height()});
+    }
     const bool lock = SDL_MUSTLOCK(surface);
     if (lock && SDL_LockSurface(surface) != 0)
         return;
@@ -413,7 +421,11 @@ void SdlBackend::SetClipboardText(const std::string& text) {
 void SdlBackend::SetCursor(CursorShape shape) {
     if (cursor_ == shape)
         return;
-    SDL_Cursor* cursor = cursors_[static_cast<size_t>(shape)];
+    // Made on first use: loading the cursor theme costs start-up time, and most shapes never
+    // show.
+    SDL_Cursor*& cursor = cursors_[static_cast<size_t>(shape)];
+    if (cursor == nullptr)
+        cursor = SDL_CreateSystemCursor(kSystemCursors[static_cast<size_t>(shape)]);
     if (cursor == nullptr)
         return;
     SDL_SetCursor(cursor);
