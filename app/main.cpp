@@ -2,8 +2,8 @@
 #include <exception>
 
 #include "app/dotwright.h"
-#include "platform/controls/application.h"
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/controls/application.h"
 #include "platform/winapi/window_system.h"
 
 // What the operating system does before a GUI program's entry point: here, open the window

@@ -16,7 +16,17 @@ enum KeyMod : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4 };
 
 enum class MouseButton { Left, Right, Middle };
 
-enum class CursorShape { Arrow, IBeam, HandPoint, SizeWE, SizeNS, SizeNWSE, SizeNESW, SizeAll, Wait };
+enum class CursorShape {
+    Arrow,
+    IBeam,
+    HandPoint,
+    SizeWE,
+    SizeNS,
+    SizeNWSE,
+    SizeNESW,
+    SizeAll,
+    Wait
+};
 
 enum class WindowState { Normal, Minimized, Maximized };
 
@@ -30,13 +40,13 @@ struct InputEvent {
         MouseLeave, // the pointer left the window
         KeyDown,    // `vk` is a Windows virtual-key code; `repeat` for auto-repeat
         KeyUp,
-        Text,       // `text` already in Windows-1252; characters outside it were dropped
-        Activate,   // the window became the active one
+        Text,     // `text` already in Windows-1252; characters outside it were dropped
+        Activate, // the window became the active one
         Deactivate,
-        Close,      // the user or the system asked the window to close (close box, SIGTERM)
-        Moved,      // the window was moved from outside (window manager): `x`, `y` on screen
-        Resized,    // the window was resized from outside: `width`, `height`
-        Expose,     // the window's contents were lost and must be presented again
+        Close,   // the user or the system asked the window to close (close box, SIGTERM)
+        Moved,   // the window was moved from outside (window manager): `x`, `y` on screen
+        Resized, // the window was resized from outside: `width`, `height`
+        Expose,  // the window's contents were lost and must be presented again
     };
     Type type = Type::MouseMove;
     int x = 0;
@@ -53,8 +63,8 @@ struct InputEvent {
 };
 
 struct WindowSpec {
-    TRect bounds;       // outer rectangle on the screen
-    std::string title;  // Windows-1252
+    TRect bounds;      // outer rectangle on the screen
+    std::string title; // Windows-1252
     bool resizable = true;
     int resize_border = 4; // the outer band that sizes the window
 };

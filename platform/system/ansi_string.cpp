@@ -4,7 +4,9 @@
 
 #include "platform/system/exception.h"
 
-AnsiString IntToStr(int value) { return std::to_string(value); }
+AnsiString IntToStr(int value) {
+    return std::to_string(value);
+}
 
 int StrToInt(const AnsiString& text) {
     size_t i = 0;
@@ -60,15 +62,17 @@ unsigned char LowerChar(unsigned char c) {
 
 AnsiString UpperCase(const AnsiString& text) {
     AnsiString out = text;
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](char c) { return static_cast<char>(UpperChar(static_cast<unsigned char>(c))); });
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+        return static_cast<char>(UpperChar(static_cast<unsigned char>(c)));
+    });
     return out;
 }
 
 AnsiString LowerCase(const AnsiString& text) {
     AnsiString out = text;
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](char c) { return static_cast<char>(LowerChar(static_cast<unsigned char>(c))); });
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+        return static_cast<char>(LowerChar(static_cast<unsigned char>(c)));
+    });
     return out;
 }
 

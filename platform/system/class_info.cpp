@@ -10,7 +10,8 @@ bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (LowerChar(static_cast<unsigned char>(a[i])) != LowerChar(static_cast<unsigned char>(b[i])))
+        if (LowerChar(static_cast<unsigned char>(a[i])) !=
+            LowerChar(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }

@@ -11,8 +11,8 @@ public:
     Event() = default;
     Event(std::nullptr_t) {}
     template <class F>
-        requires std::is_invocable_v<F&, A...> && (!std::is_same_v<std::decay_t<F>, Event>)
-    Event(F f) : fn_(std::move(f)) {}
+    requires std::is_invocable_v<F&, A...> &&(!std::is_same_v<std::decay_t<F>, Event>)Event(F f)
+        : fn_(std::move(f)) {}
     // A method of an object, the classic method pointer.
     template <class C, class M> Event(C* object, M method) {
         fn_ = [object, method](A... a) { (object->*method)(std::forward<A>(a)...); };

@@ -7,13 +7,19 @@ const dw::ClassInfo& TObject::StaticClass() {
     return info;
 }
 
-const dw::ClassInfo& TObject::ClassType() const { return StaticClass(); }
+const dw::ClassInfo& TObject::ClassType() const {
+    return StaticClass();
+}
 
-AnsiString TObject::ClassName() const { return ClassType().name; }
+AnsiString TObject::ClassName() const {
+    return ClassType().name;
+}
 
 const dw::ClassInfo& TPersistent::StaticClass() {
     static const dw::ClassInfo info{"TPersistent", &TObject::StaticClass(), {}, {}, {}};
     return info;
 }
 
-const dw::ClassInfo& TPersistent::ClassType() const { return StaticClass(); }
+const dw::ClassInfo& TPersistent::ClassType() const {
+    return StaticClass();
+}

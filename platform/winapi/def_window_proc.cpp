@@ -18,7 +18,9 @@ dw::FrameLayout LayoutOf(const WindowRecord& w) {
     return dw::FrameLayout(w.style, w.ex_style, w.rect.Width(), w.rect.Height());
 }
 
-TPoint LParamPoint(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
+TPoint LParamPoint(LPARAM lparam) {
+    return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+}
 
 LRESULT NcCalcSize(WindowRecord& w, LPARAM lparam) {
     auto* rect = reinterpret_cast<RECT*>(lparam);
@@ -165,8 +167,8 @@ LRESULT SetCursorMessage(HWND hwnd, const WindowRecord& w, WPARAM wparam, LPARAM
         return FALSE;
     const int hit = static_cast<SHORT>(LOWORD(lparam));
     const UINT mouse = HIWORD(lparam);
-    if (hit == HTERROR && (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN ||
-                           mouse == WM_MBUTTONDOWN))
+    if (hit == HTERROR &&
+        (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN))
         MessageBeep(0);
     WindowSystem::Get()->SetCursorShape(SizeCursor(hit));
     return TRUE;

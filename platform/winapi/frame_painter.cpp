@@ -89,8 +89,8 @@ void DrawTitle(const WindowRecord& w, const DeviceContext& dc, const FrameLayout
     if (font == nullptr)
         return;
     DeviceContext clipped = dc;
-    clipped.clip = dc.clip.Intersect(
-        TRect{left, bar.Top, right, bar.Bottom}.Offset(dc.origin.x, dc.origin.y));
+    clipped.clip =
+        dc.clip.Intersect(TRect{left, bar.Top, right, bar.Bottom}.Offset(dc.origin.x, dc.origin.y));
     const int y = bar.Top + (bar.Height() - font->Height()) / 2;
     font->Draw(clipped, left, y, w.text, ToPixel(active ? clCaptionText : clInactiveCaptionText));
 }
@@ -108,8 +108,7 @@ void DrawCaption(const WindowRecord& w, const DeviceContext& dc, const FrameLayo
     DrawButton(dc, layout.CloseButton(), kCloseGlyph, pressed == HTCLOSE, true);
     DrawButton(dc, layout.MaxButton(), layout.Maximized() ? kRestoreGlyph : kMaxGlyph,
                pressed == HTMAXBUTTON, layout.MaximizeEnabled());
-    DrawButton(dc, layout.MinButton(), kMinGlyph, pressed == HTMINBUTTON,
-               layout.MinimizeEnabled());
+    DrawButton(dc, layout.MinButton(), kMinGlyph, pressed == HTMINBUTTON, layout.MinimizeEnabled());
 }
 
 } // namespace

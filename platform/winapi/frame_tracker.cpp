@@ -9,7 +9,9 @@
 namespace dw {
 namespace {
 
-bool IsSizingCode(int hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
+bool IsSizingCode(int hit) {
+    return hit >= HTLEFT && hit <= HTBOTTOMRIGHT;
+}
 
 WPARAM ButtonCommand(int hit, const WindowRecord& w) {
     if (hit == HTCLOSE)

@@ -109,7 +109,8 @@ HCURSOR SetCursor(HCURSOR cursor) {
         return nullptr;
     const HCURSOR old = CursorHandle(system->Cursor());
     const auto value = reinterpret_cast<uintptr_t>(cursor);
-    if (value >= kFirstCursor && value <= kFirstCursor + static_cast<uintptr_t>(dw::CursorShape::Wait))
+    if (value >= kFirstCursor &&
+        value <= kFirstCursor + static_cast<uintptr_t>(dw::CursorShape::Wait))
         system->SetCursorShape(static_cast<dw::CursorShape>(value - kFirstCursor));
     return old;
 }

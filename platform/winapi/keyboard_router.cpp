@@ -6,8 +6,12 @@
 namespace dw {
 namespace {
 
-bool IsLetter(int vk) { return vk >= 'A' && vk <= 'Z'; }
-bool IsDigit(int vk) { return vk >= '0' && vk <= '9'; }
+bool IsLetter(int vk) {
+    return vk >= 'A' && vk <= 'Z';
+}
+bool IsDigit(int vk) {
+    return vk >= '0' && vk <= '9';
+}
 
 } // namespace
 

@@ -21,7 +21,9 @@ void KeyboardState::Press(int vk, bool repeat) {
     Set(vk, true);
 }
 
-void KeyboardState::Release(int vk) { Set(vk, false); }
+void KeyboardState::Release(int vk) {
+    Set(vk, false);
+}
 
 void KeyboardState::Set(int vk, bool down) {
     if (!Valid(vk))

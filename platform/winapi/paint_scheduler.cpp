@@ -7,7 +7,9 @@
 namespace dw {
 namespace {
 
-TRect ClientSize(const WindowRecord& w) { return Bounds(0, 0, w.client.Width(), w.client.Height()); }
+TRect ClientSize(const WindowRecord& w) {
+    return Bounds(0, 0, w.client.Width(), w.client.Height());
+}
 
 // The frame of a window as four strips, in window coordinates.
 std::vector<TRect> FrameStrips(const WindowRecord& w) {
@@ -135,23 +137,23 @@ void PaintScheduler::PaintNow(WindowRecord& window) {
         return;
     }
     const std::vector<Place> order = Order(WindowTree::Root(window));
-    const auto it = std::find_if(order.begin(), order.end(),
-                                 [&](const Place& p) { return p.hwnd == hwnd; });
+    const auto it =
+        std::find_if(order.begin(), order.end(), [&](const Place& p) { return p.hwnd == hwnd; });
     if (it != order.end())
         PaintOne(window, order, static_cast<size_t>(it - order.begin()));
 }
 
-void PaintScheduler::PaintOne(WindowRecord& window, const std::vector<Place>& order,
-                              size_t index) {
+void PaintScheduler::PaintOne(WindowRecord& window, const std::vector<Place>& order, size_t index) {
     const Place& place = order[index];
     std::vector<TRect> areas;
     if (window.frame_dirty)
         for (const TRect& strip : FrameStrips(window))
             areas.push_back(strip.Offset(place.origin.x, place.origin.y).Intersect(place.visible));
     if (!window.update.IsEmpty())
-        areas.push_back(window.update.Offset(place.origin.x + window.client.Left,
-                                             place.origin.y + window.client.Top)
-                            .Intersect(place.visible));
+        areas.push_back(
+            window.update
+                .Offset(place.origin.x + window.client.Left, place.origin.y + window.client.Top)
+                .Intersect(place.visible));
     Propagate(areas, order, index + 1);
 
     const HWND hwnd = window.handle;

@@ -65,8 +65,7 @@ private:
     HDC NewDC(Raster* raster, TPoint origin, TRect clip);
     std::vector<Place> Order(WindowRecord& root) const;
     void PaintOne(WindowRecord& window, const std::vector<Place>& order, size_t index);
-    void Propagate(const std::vector<TRect>& areas, const std::vector<Place>& order,
-                   size_t from);
+    void Propagate(const std::vector<TRect>& areas, const std::vector<Place>& order, size_t from);
     std::optional<TRect> CaretArea() const;
 
     WindowSystem& system_;

@@ -26,7 +26,9 @@ BOOL BringWindowToTop(HWND hwnd) {
     return dw::WindowPlacement::SetPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-BOOL ShowWindow(HWND hwnd, int command) { return dw::WindowPlacement::Show(hwnd, command); }
+BOOL ShowWindow(HWND hwnd, int command) {
+    return dw::WindowPlacement::Show(hwnd, command);
+}
 
 BOOL IsWindowVisible(HWND hwnd) {
     const WindowRecord* w = WindowSystem::Lookup(hwnd);

@@ -9,7 +9,9 @@ BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
     return TRUE;
 }
 
-BOOL SetRectEmpty(RECT* rect) { return SetRect(rect, 0, 0, 0, 0); }
+BOOL SetRectEmpty(RECT* rect) {
+    return SetRect(rect, 0, 0, 0, 0);
+}
 
 BOOL InflateRect(RECT* rect, int dx, int dy) {
     if (rect == nullptr)
@@ -45,7 +47,9 @@ BOOL PtInRect(const RECT* rect, POINT point) {
     return rect != nullptr && rect->Contains(point) ? TRUE : FALSE;
 }
 
-BOOL IsRectEmpty(const RECT* rect) { return rect == nullptr || rect->IsEmpty() ? TRUE : FALSE; }
+BOOL IsRectEmpty(const RECT* rect) {
+    return rect == nullptr || rect->IsEmpty() ? TRUE : FALSE;
+}
 
 BOOL EqualRect(const RECT* a, const RECT* b) {
     return a != nullptr && b != nullptr && *a == *b ? TRUE : FALSE;

@@ -87,8 +87,14 @@ int GetSystemMetrics(int index) {
     }
 }
 
-UINT GetDoubleClickTime() { return dw::metrics::kDoubleClickTime; }
+UINT GetDoubleClickTime() {
+    return dw::metrics::kDoubleClickTime;
+}
 
-UINT GetCaretBlinkTime() { return dw::metrics::kCaretBlinkTime; }
+UINT GetCaretBlinkTime() {
+    return dw::metrics::kCaretBlinkTime;
+}
 
-BOOL MessageBeep(UINT /*type*/) { return TRUE; }
+BOOL MessageBeep(UINT /*type*/) {
+    return TRUE;
+}

@@ -13,7 +13,9 @@ void SystemCaret::Create(HWND owner, int width, int height, uint64_t now) {
     Restart(now);
 }
 
-void SystemCaret::Destroy() { *this = SystemCaret{}; }
+void SystemCaret::Destroy() {
+    *this = SystemCaret{};
+}
 
 bool SystemCaret::Show(HWND hwnd, uint64_t now) {
     if (!Exists() || (hwnd != nullptr && hwnd != owner_) || hide_count_ == 0)

@@ -140,7 +140,9 @@ SHORT GetAsyncKeyState(int vk);
 BOOL GetCursorPos(POINT* point);
 
 // The mouse cursor.
-inline LPCSTR MAKEINTRESOURCEA(WORD id) { return reinterpret_cast<LPCSTR>(uintptr_t{id}); }
+inline LPCSTR MAKEINTRESOURCEA(WORD id) {
+    return reinterpret_cast<LPCSTR>(uintptr_t{id});
+}
 inline const LPCSTR IDC_ARROW = MAKEINTRESOURCEA(32512);
 inline const LPCSTR IDC_IBEAM = MAKEINTRESOURCEA(32513);
 inline const LPCSTR IDC_WAIT = MAKEINTRESOURCEA(32514);

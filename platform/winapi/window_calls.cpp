@@ -43,15 +43,18 @@ HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWOR
                                        height, parent, std::move(proc));
 }
 
-BOOL DestroyWindow(HWND hwnd) { return dw::WindowLifecycle::Destroy(hwnd); }
+BOOL DestroyWindow(HWND hwnd) {
+    return dw::WindowLifecycle::Destroy(hwnd);
+}
 
-BOOL IsWindow(HWND hwnd) { return WindowSystem::Lookup(hwnd) != nullptr ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+    return WindowSystem::Lookup(hwnd) != nullptr ? TRUE : FALSE;
+}
 
 BOOL IsChild(HWND parent, HWND hwnd) {
     const WindowRecord* p = WindowSystem::Lookup(parent);
     const WindowRecord* w = WindowSystem::Lookup(hwnd);
-    return p != nullptr && w != nullptr && w != p && dw::WindowTree::Within(*w, *p) ? TRUE
-                                                                                  : FALSE;
+    return p != nullptr && w != nullptr && w != p && dw::WindowTree::Within(*w, *p) ? TRUE : FALSE;
 }
 
 HWND GetParent(HWND hwnd) {

@@ -15,9 +15,9 @@ namespace dw {
 // procedure may destroy any window.
 struct WindowRecord {
     HWND handle = nullptr;
-    WindowRecord* parent = nullptr;       // set for child windows only
-    HWND owner = nullptr;                 // a top-level window's owner
-    std::vector<WindowRecord*> children;  // in z-order, the lowest first
+    WindowRecord* parent = nullptr;      // set for child windows only
+    HWND owner = nullptr;                // a top-level window's owner
+    std::vector<WindowRecord*> children; // in z-order, the lowest first
     std::string class_name;
     std::string text;
     DWORD style = 0;
@@ -39,7 +39,7 @@ struct WindowRecord {
     bool nc_active = false;   // the caption is drawn active
     bool destroying = false;
 
-    TRect restore_rect;       // where SW_RESTORE puts a maximised window
+    TRect restore_rect;         // where SW_RESTORE puts a maximised window
     HWND saved_focus = nullptr; // the focus inside this window when it was deactivated
     int icon_width = 0;
     int icon_height = 0;

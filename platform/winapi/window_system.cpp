@@ -31,8 +31,8 @@ void WindowSystem::Shutdown() {
 }
 
 WindowSystem::WindowSystem(std::unique_ptr<Backend> backend)
-    : backend_(std::move(backend)), focus_(*this), painter_(*this), mouse_(*this),
-      keyboard_(*this), tracker_(*this) {}
+    : backend_(std::move(backend)), focus_(*this), painter_(*this), mouse_(*this), keyboard_(*this),
+      tracker_(*this) {}
 
 WindowSystem::~WindowSystem() {
     if (main_ != nullptr)
@@ -279,8 +279,8 @@ void WindowSystem::UnbindMainWindow() {
 void WindowSystem::SyncBackendCapture() {
     if (main_ == nullptr)
         return;
-    const bool want = keys_.AnyButtonDown() || Find(focus_.Capture()) != nullptr ||
-                      tracker_.Active();
+    const bool want =
+        keys_.AnyButtonDown() || Find(focus_.Capture()) != nullptr || tracker_.Active();
     if (want != backend_capture_) {
         backend_capture_ = want;
         backend_->CaptureMouse(want);

@@ -82,8 +82,8 @@ public:
     // The top-level window that the backend shows, once one was shown.
     HWND MainWindow() const { return main_; }
     bool IsMain(const WindowRecord& window) const {
-        return main_ != nullptr && WindowTree::Root(const_cast<WindowRecord&>(window)).handle ==
-                                       main_;
+        return main_ != nullptr &&
+               WindowTree::Root(const_cast<WindowRecord&>(window)).handle == main_;
     }
     void BindMainWindow(WindowRecord& window);
     void UnbindMainWindow();

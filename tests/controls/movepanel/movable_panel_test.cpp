@@ -149,8 +149,8 @@ TEST_F(SlideTest, TimeBasedMovesFollowTheClockAcrossItsWrapAround) {
         robot.backend().SetNow(start);
         Load("      MoveNewStyle = True\n      MoveFullTime = 1000\n");
         panel->DoMove();
-        const TimedPoint points[] = {{25, 313, true},  {100, 289, true}, {500, 164, true},
-                                     {1000, 8, true},  {1025, 8, false}};
+        const TimedPoint points[] = {
+            {25, 313, true}, {100, 289, true}, {500, 164, true}, {1000, 8, true}, {1025, 8, false}};
         int at = 0;
         for (const TimedPoint& p : points) {
             robot.Advance(static_cast<uint64_t>(p.ms - at));

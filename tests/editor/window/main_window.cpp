@@ -28,8 +28,8 @@ void MainWindow::ExpectInvariant(const std::string& step) const {
         for (int column = 1; column <= 5; ++column) {
             const int k = (row - 1) * 5 + column;
             const bool bit = (value >> (5 - column)) & 1;
-            EXPECT_EQ(Lit(k), bit) << step << ": cell " << k << " of row " << row << " with value "
-                                   << value;
+            EXPECT_EQ(Lit(k), bit)
+                << step << ": cell " << k << " of row " << row << " with value " << value;
             EXPECT_EQ(CellPixel(k), bit ? 0u : kDarkRgb) << step << ": pixel of cell " << k;
         }
     }
