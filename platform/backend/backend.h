@@ -43,10 +43,12 @@ struct InputEvent {
         Text,     // `text` already in Windows-1252; characters outside it were dropped
         Activate, // the window became the active one
         Deactivate,
-        Close,   // the user or the system asked the window to close (close box, SIGTERM)
-        Moved,   // the window was moved from outside (window manager): `x`, `y` on screen
-        Resized, // the window was resized from outside: `width`, `height`
-        Expose,  // the window's contents were lost and must be presented again
+        Close,     // the user or the system asked the window to close (close box, SIGTERM)
+        Moved,     // the window was moved from outside (window manager): `x`, `y` on screen
+        Resized,   // the window was resized from outside: `width`, `height`
+        Expose,    // the window's contents were lost and must be presented again
+        Minimized, // the window was minimised from outside (window manager, task bar)
+        Restored,  // the window came back from minimised or maximised from outside
     };
     Type type = Type::MouseMove;
     int x = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/system/exception.h"
 #include "platform/winapi/system_metrics.h"
+#include "platform/winapi/window.h"
 #include "platform/winapi/window_placement.h"
 
 namespace dw {
@@ -245,6 +246,16 @@ void WindowSystem::RouteWindowEvent(const InputEvent& event) {
     }
     case InputEvent::Type::Expose:
         painter_.PresentAll();
+        break;
+    // The window manager changed the state; the window follows, which the backend then sees
+    // as no change. Its own state changes come back as events that find nothing to do.
+    case InputEvent::Type::Minimized:
+        if (!IsIconic(hwnd))
+            ShowWindow(hwnd, SW_MINIMIZE);
+        break;
+    case InputEvent::Type::Restored:
+        if (IsIconic(hwnd) || IsZoomed(hwnd))
+            ShowWindow(hwnd, SW_RESTORE);
         break;
     default:
         break;

@@ -393,6 +393,12 @@ bool SdlBackend::TranslateWindowEvent(const SDL_Event& sdl, bool placed_by_other
     case SDL_WINDOWEVENT_EXPOSED:
         event.type = InputEvent::Type::Expose;
         return true;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        event.type = InputEvent::Type::Minimized;
+        return true;
+    case SDL_WINDOWEVENT_RESTORED:
+        event.type = InputEvent::Type::Restored;
+        return true;
     case SDL_WINDOWEVENT_LEAVE:
         event.type = InputEvent::Type::MouseLeave;
         return true;

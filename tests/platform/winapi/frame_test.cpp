@@ -230,6 +230,33 @@ TEST_F(Frame, CaptionButtons) {
     }
 }
 
+TEST_F(Frame, StateChangesFromTheWindowManagerAreFollowed) {
+    const HWND main = Main();
+    const auto push = [&](InputEvent::Type type) {
+        InputEvent e;
+        e.type = type;
+        robot.backend().Push(e);
+        robot.Pump();
+    };
+    push(InputEvent::Type::Minimized);
+    EXPECT_TRUE(IsIconic(main)) << "minimised from outside";
+    EXPECT_EQ(robot.backend().State(), WindowState::Minimized);
+    push(InputEvent::Type::Minimized);
+    EXPECT_TRUE(IsIconic(main)) << "the echo changes nothing";
+    push(InputEvent::Type::Restored);
+    EXPECT_FALSE(IsIconic(main)) << "restored from outside";
+    EXPECT_EQ(robot.backend().State(), WindowState::Normal);
+
+    ShowWindow(main, SW_MAXIMIZE);
+    robot.Pump();
+    ASSERT_TRUE(IsZoomed(main));
+    push(InputEvent::Type::Restored);
+    EXPECT_FALSE(IsZoomed(main)) << "un-maximised from outside";
+    RECT r;
+    GetWindowRect(main, &r);
+    EXPECT_EQ(r.Width(), kMainW) << "back to the size it had";
+}
+
 TEST_F(Frame, MovesAndSizesFromTheBackend) {
     const HWND main = Main();
     InputEvent e;
