@@ -251,3 +251,17 @@ TEST_F(SlideTest, SettersCorrectTheirValues) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SlideTest, DestroyedWhileMovingRaisesNothing) {
+    Load();
+    panel->DoMove();
+    Tick(5);
+    events.clear();
+    form.reset(); // frees the panel with its timer mid-move
+    Tick(10);
+    EXPECT_TRUE(events.empty());
+}
+
+} // namespace
