@@ -286,7 +286,9 @@ std::optional<TRect> PaintScheduler::CaretArea() const {
                         .Intersect(client)
                         .Intersect(WindowTree::VisibleInRoot(*owner))
                         .Intersect(raster_.Bounds());
-    if (r.IsEmpty())
+    // The caret is drawn over the finished picture, so a window above its owner would not
+    // hide it: a caret that such a window covers is not shown.
+    if (r.IsEmpty() || WindowTree::Overlapped(*owner, r))
         return std::nullopt;
     return r;
 }

@@ -116,6 +116,17 @@ TRect WindowTree::VisibleInRoot(const WindowRecord& window) {
     return r;
 }
 
+bool WindowTree::Overlapped(const WindowRecord& window, const TRect& r) {
+    for (const WindowRecord* w = &window; w->parent != nullptr; w = w->parent) {
+        const std::vector<WindowRecord*>& siblings = w->parent->children;
+        auto it = std::find(siblings.begin(), siblings.end(), w);
+        for (++it; it != siblings.end(); ++it)
+            if ((*it)->Visible() && !VisibleInRoot(**it).Intersect(r).IsEmpty())
+                return true;
+    }
+    return false;
+}
+
 TRect WindowTree::ClientInRoot(const WindowRecord& window) {
     const TPoint o = OriginInRoot(window);
     return window.client.Offset(o.x, o.y);

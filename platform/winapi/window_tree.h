@@ -42,6 +42,9 @@ public:
     // coordinates; whether it is shown is not considered.
     static TRect VisibleInRoot(const WindowRecord& window);
     static TRect ClientInRoot(const WindowRecord& window);
+    // Whether a shown window above this one (a higher sibling of it or of one of its
+    // ancestors) covers part of `r`, in root coordinates.
+    static bool Overlapped(const WindowRecord& window, const TRect& r);
 
     // The shown windows of a tree, parents before children and lower siblings before higher
     // ones, depth first.

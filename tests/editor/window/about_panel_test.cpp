@@ -52,6 +52,21 @@ TEST_F(AboutPanel, SlidesInOverTheGridButNotTheButtonsAndStays) {
     EXPECT_EQ(form->mov1->Left(), 8) << "a second click while shown leaves it";
 }
 
+TEST_F(AboutPanel, TheFocusedEditsCaretDoesNotBlinkThroughThePanel) {
+    ASSERT_TRUE(form->dec1->Focused());
+    robot.Click(Button());
+    Tick(32);
+    for (int phase = 0; phase < 3; ++phase) {
+        robot.Advance(530);
+        int other = 0;
+        for (int y = 0; y < form->dec1->Height(); ++y)
+            for (int x = 0; x < form->dec1->Width(); ++x)
+                other += robot.Pixel(*form->Panel1, form->dec1->Left() + x,
+                                     form->dec1->Top() + y) != 0xC0C0C0u;
+        EXPECT_EQ(other, 0) << "blink phase " << phase;
+    }
+}
+
 TEST_F(AboutPanel, AClickOnThePanelSlidesItOutAndClicksDuringASlideReverseIt) {
     robot.Click(Button());
     Tick(10);
