@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps test-deps bench format
+.PHONY: run test build deps test-deps bench format package
 
 deps:
 	@tools/install-deps.sh
@@ -35,6 +35,10 @@ bench: test-deps
 	python3 tests/bench/startup.py $(BENCH_BUILD)/prefix/bin/dotwright \
 	    $(BENCH_BUILD)/tests/dotwright_sdl_floor
 	python3 tests/bench/idle_cpu.py $(BENCH_BUILD)/prefix/bin/dotwright
+
+# The Debian package of `make run`'s build: $(BUILD)/dotwright_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 format:
 	find app editor controls platform tests -name '*.h' -o -name '*.cpp' | xargs clang-format -i
