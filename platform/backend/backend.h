@@ -77,7 +77,7 @@ public:
     virtual ~Backend() = default;
 
     // The top-level window. It is borderless: the platform draws the frame and caption itself.
-    virtual void CreateWindow(const WindowSpec& spec) = 0;
+    virtual void CreateWindow(const WindowSpec& wanted) = 0;
     virtual void DestroyWindow() = 0;
     virtual void ShowWindow(bool visible) = 0;
     virtual void SetTitle(const std::string& title) = 0;

@@ -264,12 +264,12 @@ void WindowSystem::RouteWindowEvent(const InputEvent& event) {
 
 void WindowSystem::BindMainWindow(WindowRecord& window) {
     main_ = window.handle;
-    WindowSpec spec;
-    spec.bounds = window.rect;
-    spec.title = window.text;
-    spec.resizable = (window.style & WS_THICKFRAME) != 0;
-    spec.resize_border = metrics::kFrame;
-    backend_->CreateWindow(spec);
+    WindowSpec wanted;
+    wanted.bounds = window.rect;
+    wanted.title = window.text;
+    wanted.resizable = (window.style & WS_THICKFRAME) != 0;
+    wanted.resize_border = metrics::kFrame;
+    backend_->CreateWindow(wanted);
     if (!window.icon.empty())
         backend_->SetIcon(window.icon_width, window.icon_height, window.icon);
     painter_.ResizeRaster(window.rect.Width(), window.rect.Height());

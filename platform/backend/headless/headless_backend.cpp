@@ -5,11 +5,11 @@
 
 namespace dw {
 
-void HeadlessBackend::CreateWindow(const WindowSpec& spec) {
+void HeadlessBackend::CreateWindow(const WindowSpec& wanted) {
     created_ = true;
     visible_ = false;
-    bounds_ = spec.bounds;
-    title_ = spec.title;
+    bounds_ = wanted.bounds;
+    title_ = wanted.title;
     state_ = WindowState::Normal;
 }
 

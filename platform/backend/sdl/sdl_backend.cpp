@@ -132,19 +132,19 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
-void SdlBackend::CreateWindow(const WindowSpec& spec) {
+void SdlBackend::CreateWindow(const WindowSpec& wanted) {
     DestroyWindow();
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
-    if (spec.resizable)
+    if (wanted.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
-    const TRect& b = spec.bounds;
-    window_ = SDL_CreateWindow(Windows1252ToUtf8(spec.title).c_str(), b.Left, b.Top,
+    const TRect& b = wanted.bounds;
+    window_ = SDL_CreateWindow(Windows1252ToUtf8(wanted.title).c_str(), b.Left, b.Top,
                                std::max(1, b.Width()), std::max(1, b.Height()), flags);
     if (window_ == nullptr)
         throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     place_.Reset(Bounds(b.Left, b.Top, std::max(1, b.Width()), std::max(1, b.Height())));
-    resizable_ = spec.resizable;
-    resize_border_ = spec.resize_border;
+    resizable_ = wanted.resizable;
+    resize_border_ = wanted.resize_border;
     UpdateResizeBand();
     if (resizable_)
         SDL_SetWindowHitTest(window_, HitTest, &resize_band_);

@@ -26,7 +26,7 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    void CreateWindow(const WindowSpec& spec) override;
+    void CreateWindow(const WindowSpec& wanted) override;
     void DestroyWindow() override;
     void ShowWindow(bool visible) override;
     void SetTitle(const std::string& title) override;

@@ -18,7 +18,7 @@ const std::vector<uint32_t> kPalette16 = {
 
 struct DecodeCase {
     const char* name;
-    DibSpec spec;
+    DibSpec dib;
     std::vector<uint32_t> expected; // 0x00RRGGBB, rows top first
 };
 
@@ -54,9 +54,9 @@ TEST(Bitmap, DecodesUncompressedDepthsAndRowOrders) {
     };
     for (const DecodeCase& c : cases) {
         TBitmap b;
-        ASSERT_NO_THROW(b.LoadFromBytes(BuildBmp(c.spec))) << c.name;
-        const int h = c.spec.height < 0 ? -c.spec.height : c.spec.height;
-        EXPECT_EQ(b.Width(), c.spec.width) << c.name;
+        ASSERT_NO_THROW(b.LoadFromBytes(BuildBmp(c.dib))) << c.name;
+        const int h = c.dib.height < 0 ? -c.dib.height : c.dib.height;
+        EXPECT_EQ(b.Width(), c.dib.width) << c.name;
         EXPECT_EQ(b.Height(), h) << c.name;
         EXPECT_EQ(Pixels(b), c.expected) << c.name;
     }
