@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-wine libgtest-dev libbenchmark-dev xdg-utils)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool xclip x11-utils imagemagick openbox clang valgrind time)
+  packages+=(xvfb xauth xdotool xclip x11-utils imagemagick openbox clang libclang-rt-14-dev valgrind time python3)
 fi
 missing=()
 for p in "${packages[@]}"; do
