@@ -34,6 +34,10 @@ TEST_F(AboutPanel, TheButtonSitsInTheTitleBarWithTheStatedMetrics) {
 
 TEST_F(AboutPanel, SlidesInOverTheGridButNotTheButtonsAndStays) {
     EXPECT_EQ(form->mov1->Left(), 320) << "out of sight at start-up";
+    std::vector<dw::Raster> buttons_before;
+    for (TSpeedButton* b : {form->SpeedButton1, form->SpeedButton2, form->SpeedButton3,
+                            form->SpeedButton4, form->SpeedButton5})
+        buttons_before.push_back(dw::ClientPicture(robot, *b));
     robot.Click(Button());
     EXPECT_EQ(button_clicks, 1);
     Tick(31);
@@ -44,7 +48,17 @@ TEST_F(AboutPanel, SlidesInOverTheGridButNotTheButtonsAndStays) {
     EXPECT_FALSE(form->mov1->Moving());
     EXPECT_EQ(CellPixel(1), 0xC0C0C0u) << "the panel's face covers the cells";
     EXPECT_EQ(robot.Pixel(*form->dec1, 5, 5), 0xC0C0C0u) << "and the edits";
-    EXPECT_NE(robot.Pixel(*form->SpeedButton1, 2, 2), 0xC0C0C0u + 1) << "buttons stay";
+    int index = 0;
+    for (TSpeedButton* b : {form->SpeedButton1, form->SpeedButton2, form->SpeedButton3,
+                            form->SpeedButton4, form->SpeedButton5}) {
+        const dw::Raster after = dw::ClientPicture(robot, *b);
+        const dw::Raster& before = buttons_before[index++];
+        bool same = true;
+        for (int y = 0; y < after.Height(); ++y)
+            for (int x = 0; x < after.Width(); ++x)
+                same = same && after.Pixel(x, y) == before.Pixel(x, y);
+        EXPECT_TRUE(same) << b->Name() << " still shows as it did";
+    }
     EXPECT_LT(form->mov1->BoundsRect().Bottom, form->SpeedButton1->Top());
 
     robot.Click(Button());
