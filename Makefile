@@ -36,8 +36,10 @@ bench: test-deps
 	    $(BENCH_BUILD)/tests/dotwright_sdl_floor
 	python3 tests/bench/idle_cpu.py $(BENCH_BUILD)/prefix/bin/dotwright
 
-# The Debian package of `make run`'s build: $(BUILD)/dotwright_<version>_<arch>.deb.
+# The Debian package of `make run`'s build: $(BUILD)/dotwright_<version>_<arch>.deb and its
+# debugging symbols beside it.
 package: build
+	@tools/install-deps.sh --package
 	cd $(BUILD) && cpack -G DEB
 
 format:
