@@ -36,9 +36,12 @@ bench: test-deps
 	    $(BENCH_BUILD)/tests/dotwright_sdl_floor
 	python3 tests/bench/idle_cpu.py $(BENCH_BUILD)/prefix/bin/dotwright
 
-# The Debian package of `make run`'s build: $(BUILD)/dotwright_<version>_<arch>.deb.
+# The Debian package of `make run`'s build: $(BUILD)/dotwright_<version>_<arch>.deb and its
+# debugging symbols beside it, made with the umask Debian builds with (the archive members
+# carry its permissions).
 package: build
-	cd $(BUILD) && cpack -G DEB
+	@tools/install-deps.sh --package
+	cd $(BUILD) && umask 022 && cpack -G DEB
 
 format:
 	find app editor controls platform tests -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -1,14 +1,17 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/command_line.h"
 #include "app/dotwright.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/controls/application.h"
 #include "platform/winapi/window_system.h"
 
 // What the operating system does before a GUI program's entry point: here, open the window
-// system on the real display. The program reads no arguments.
-int main() {
+// system on the real display. Of its arguments the program answers only --help and --version.
+int main(int argc, char** argv) {
+    if (const auto code = dw::AnswerCommandLine(argc, argv))
+        return *code;
     try {
         dw::WindowSystem::Start(dw::CreateSdlBackend());
     } catch (const std::exception& e) {

@@ -6,6 +6,14 @@ packages=(cmake g++ make pkg-config libsdl2-dev libfreetype-dev libfontconfig-de
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xdotool xclip x11-utils imagemagick openbox clang libclang-rt-14-dev valgrind time python3)
 fi
+# Making the Debian package (dpkg-shlibdeps finds the library versions, CPack sorts the files
+# with `file`); the tests also check the package and the desktop files.
+if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--test" ]; then
+  packages+=(dpkg-dev file)
+fi
+if [ "${1:-}" = "--test" ]; then
+  packages+=(lintian desktop-file-utils appstream)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -7,8 +7,10 @@ if(NOT result EQUAL 0)
 endif()
 
 set(entry ${PREFIX}/share/applications/dotwright.desktop)
-set(metainfo ${PREFIX}/share/metainfo/dotwright.metainfo.xml)
-foreach(f ${PREFIX}/bin/dotwright ${entry} ${metainfo})
+set(metainfo ${PREFIX}/share/metainfo/example.dotwright.Dotwright.metainfo.xml)
+set(doc ${PREFIX}/share/doc/dotwright)
+foreach(f ${PREFIX}/bin/dotwright ${entry} ${metainfo} ${doc}/copyright ${doc}/changelog.Debian.gz
+          ${PREFIX}/share/man/man1/dotwright.1.gz)
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -38,9 +40,10 @@ string(PREPEND text "\n")
 if(NOT text MATCHES "^\n\\[Desktop Entry\\]\n")
   message(FATAL_ERROR "the desktop entry does not start with its group")
 endif()
-# The categories hold semicolons, so they are no element of a list.
-foreach(line Type=Application Name=Dotwright Exec=dotwright Icon=dotwright
-             "Categories=Development\;Utility\;")
+# The categories hold semicolons, so they are no element of a list. One main category, so the
+# menu lists the program once.
+foreach(line Type=Application Name=Dotwright Exec=dotwright Icon=dotwright "Categories=Development\;"
+             "Keywords=glyph\;character\;LCD\;dot matrix\;font\;pattern\;")
   string(REPLACE "\\" "" line "${line}")
   string(FIND "${text}" "\n${line}\n" at)
   if(at EQUAL -1)
@@ -51,19 +54,28 @@ if(NOT text MATCHES "\nComment=[^\n]+\n")
   message(FATAL_ERROR "the desktop entry has no Comment")
 endif()
 
-# The validators are not needed to build or test; where they are installed, the files must pass.
-find_program(validate desktop-file-validate)
-if(validate)
-  execute_process(COMMAND ${validate} ${entry} RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "desktop-file-validate rejects the desktop entry")
+# Both files pass their validators with nothing to warn about: desktop-file-validate reports a
+# warning but still succeeds, appstreamcli fails on warnings but not on its hints ("I:").
+foreach(tool desktop-file-validate appstreamcli)
+  find_program(have_${tool} ${tool})
+  if(NOT have_${tool})
+    message(FATAL_ERROR "${tool} is missing: tools/install-deps.sh --test installs it")
   endif()
+endforeach()
+execute_process(COMMAND desktop-file-validate ${entry} RESULT_VARIABLE result
+                OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0 OR NOT report STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate:\n${report}")
 endif()
-find_program(appstreamcli appstreamcli)
-if(appstreamcli)
-  execute_process(COMMAND ${appstreamcli} validate --no-net ${metainfo} RESULT_VARIABLE result
-                  OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "appstreamcli rejects the metainfo file:\n${report}")
+execute_process(COMMAND appstreamcli validate --no-net --no-color ${metainfo}
+                RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0 OR report MATCHES "(^|\n)[EW]: ")
+  message(FATAL_ERROR "appstreamcli rejects the metainfo file:\n${report}")
+endif()
+file(READ ${metainfo} xml)
+foreach(part "<id>example\\.dotwright\\.Dotwright</id>" "<project_license>MIT</project_license>"
+             "<release version=\"1\\.0\\.0\" date=\"[0-9-]+\"" "<screenshot type=\"default\">")
+  if(NOT xml MATCHES "${part}")
+    message(FATAL_ERROR "the metainfo file lacks ${part}")
   endif()
-endif()
+endforeach()
