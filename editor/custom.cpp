@@ -108,7 +108,11 @@ pattern::Rows Tcustom::CurrentRows() const {
 
 void Tcustom::SetRows(const pattern::Rows& rows) {
     for (int row = 1; row <= 8; ++row) {
-        Dec(row)->SetValue(rows[row - 1]);
+        // SetValue stores a negative value as 0; one that came as pasted text goes back as text.
+        if (rows[row - 1] < 0)
+            Dec(row)->SetText(IntToStr(rows[row - 1]));
+        else
+            Dec(row)->SetValue(rows[row - 1]);
         WriteRowText(row, Dec(row)->Value());
     }
 }

@@ -230,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
             "TypedValue", [](PatternKeys& t) { t.TypeIntoDec(3, "9"); }, {1, 2, 9, 4, 5, 6, 7, 8}},
         StepCase{"PastedValueAbove31",
                  [](PatternKeys& t) { t.PasteIntoDec(6, "100"); },
-                 {1, 2, 3, 4, 5, 100, 7, 8}}),
+                 {1, 2, 3, 4, 5, 100, 7, 8}},
+        StepCase{"PastedNegativeValue",
+                 [](PatternKeys& t) { t.PasteIntoDec(2, "-5"); },
+                 {1, -5, 3, 4, 5, 6, 7, 8}}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
 
 } // namespace
