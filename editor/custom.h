@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "controls/hyperlink/hyperlink_label.h"
 #include "controls/movepanel/movable_panel.h"
 #include "controls/numedit/umedit.h"
