@@ -1,10 +1,15 @@
 #include "editor/custom.h"
 
 #include <any>
+#include <functional>
 #include <utility>
 
+#include "platform/controls/application.h"
+#include "platform/controls/clipboard.h"
 #include "platform/streaming/class_list.h"
 #include "platform/system/property.h"
+#include "platform/winapi/virtual_keys.h"
+#include "platform/winapi/window.h"
 
 extern const unsigned char custom_dfm[];
 extern const unsigned long custom_dfm_size;
@@ -34,6 +39,7 @@ const dw::ClassList& LayoutClasses() {
 Tcustom::Tcustom(TComponent* Owner) : TForm(Owner) {
     ReadStoredForm(std::string_view(reinterpret_cast<const char*>(custom_dfm), custom_dfm_size),
                    LayoutClasses());
+    known_ = CurrentRows();
 }
 
 Tcustom::~Tcustom() = default;
@@ -90,6 +96,114 @@ void Tcustom::RecolourRow(int row) {
     const int value = Dec(row)->Value();
     for (int column = 5, bit = 1; column >= 1; --column, bit <<= 1)
         Cell((row - 1) * 5 + column)->Brush()->SetColor((value & bit) ? clBlack : kDark);
+}
+
+pattern::Rows Tcustom::CurrentRows() const {
+    pattern::Rows rows{};
+    for (int row = 1; row <= 8; ++row)
+        if (TumNumberEdit* dec = Dec(row))
+            rows[row - 1] = dec->Value();
+    return rows;
+}
+
+void Tcustom::SetRows(const pattern::Rows& rows) {
+    for (int row = 1; row <= 8; ++row) {
+        // SetValue stores a negative value as 0; one that came as pasted text goes back as text.
+        if (rows[row - 1] < 0)
+            Dec(row)->SetText(IntToStr(rows[row - 1]));
+        else
+            Dec(row)->SetValue(rows[row - 1]);
+        WriteRowText(row, Dec(row)->Value());
+    }
+}
+
+void Tcustom::RunStep(bool recorded, const std::function<void()>& body) {
+    const bool outermost = step_depth_ == 0;
+    auto end = [&] {
+        --step_depth_;
+        if (!outermost)
+            return;
+        const pattern::Rows now = CurrentRows();
+        if (recorded)
+            history_.Record(known_, now);
+        known_ = now;
+    };
+    ++step_depth_;
+    try {
+        body();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
+void Tcustom::CopyPatternAs(pattern::TextFormat format) {
+    last_format_ = format;
+    Clipboard().SetAsText(pattern::Format(CurrentRows(), format));
+}
+
+bool Tcustom::ClipboardHasText() const {
+    return Clipboard().HasText();
+}
+
+void Tcustom::PastePattern() {
+    const pattern::ParseResult pasted = pattern::Parse(Clipboard().AsText());
+    if (!pasted) {
+        Application->MessageBox(pasted.refusal, Application->Title());
+        return;
+    }
+    RunStep(true, [&] { SetRows(*pasted.rows); });
+}
+
+void Tcustom::UndoPattern() {
+    if (const std::optional<pattern::Rows> rows = history_.Undo())
+        RunStep(false, [&] { SetRows(*rows); });
+}
+
+void Tcustom::RedoPattern() {
+    if (const std::optional<pattern::Rows> rows = history_.Redo())
+        RunStep(false, [&] { SetRows(*rows); });
+}
+
+// The window's own keys, whichever control has the focus; the control never sees them.
+void Tcustom::CMChildKey(TMessage& m) {
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    if (!ctrl || GetKeyState(VK_MENU) < 0)
+        return;
+    switch (m.WParam) {
+    case 'C':
+        if (!shift)
+            return;
+        CopyPattern();
+        break;
+    case 'V':
+        if (!shift)
+            return;
+        PastePattern();
+        break;
+    case 'Z':
+        shift ? RedoPattern() : UndoPattern();
+        break;
+    case 'Y':
+        if (shift)
+            return;
+        RedoPattern();
+        break;
+    default:
+        return;
+    }
+    m.Result = 1;
+}
+
+void Tcustom::WndProc(TMessage& m) {
+    switch (m.Msg) {
+    case CM_CHILDKEY:
+        CMChildKey(m);
+        break;
+    default:
+        TForm::WndProc(m);
+    }
 }
 
 void Tcustom::CaptionButton1Click(TObject*) {
@@ -375,12 +489,18 @@ const std::pair<const char*, NotifyHandler> kNotifyHandlers[] = {
 } // namespace
 
 std::any Tcustom::MethodAddress(const AnsiString& name) {
+    // Bound through the history, so that what a handler changes is one step.
     for (const auto& [handler_name, handler] : kMouseHandlers)
         if (name == handler_name)
-            return TMouseEvent(this, handler);
+            return TMouseEvent([this, handler = handler](TObject* sender, TMouseButton button,
+                                                         TShiftState shift, int x, int y) {
+                RunStep(true, [&] { (this->*handler)(sender, button, shift, x, y); });
+            });
     for (const auto& [handler_name, handler] : kNotifyHandlers)
         if (name == handler_name)
-            return TNotifyEvent(this, handler);
+            return TNotifyEvent([this, handler = handler](TObject* sender) {
+                RunStep(true, [&] { (this->*handler)(sender); });
+            });
     return TForm::MethodAddress(name);
 }
 

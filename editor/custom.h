@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "controls/hyperlink/hyperlink_label.h"
 #include "controls/movepanel/movable_panel.h"
 #include "controls/numedit/umedit.h"
+#include "editor/pattern_history.h"
+#include "editor/pattern_text.h"
 #include "platform/captionbutton/caption_button.h"
 #include "platform/controls/form.h"
 #include "platform/controls/group_box.h"
@@ -159,6 +163,24 @@ public:
     const dw::ClassInfo& ClassType() const override;
     static const dw::ClassInfo& StaticClass();
     std::any MethodAddress(const AnsiString& name) override;
+    void WndProc(TMessage& message) override;
+
+    // The pattern as source code on the clipboard: copying in a format makes it the one that
+    // Ctrl+Shift+C uses (Arduino until another is chosen).
+    void CopyPatternAs(pattern::TextFormat format);
+    void CopyPattern() { CopyPatternAs(last_format_); }
+    pattern::TextFormat LastPatternFormat() const { return last_format_; }
+    // Reads a pattern from the clipboard's text into the rows as one step, or says in a message
+    // box why there is none and changes nothing.
+    void PastePattern();
+    bool ClipboardHasText() const;
+
+    // Every change of the rows' values is a step: a cell press, an operation, a paste of a
+    // pattern, a typed or pasted change of a decimal edit.
+    void UndoPattern();
+    void RedoPattern();
+    bool CanUndoPattern() const { return history_.CanUndo(); }
+    bool CanRedoPattern() const { return history_.CanRedo(); }
 
 private:
     // Row N (1 to 8) as its three edits, and cell K (1 to 40).
@@ -169,6 +191,20 @@ private:
     void ToggleCell(int k);
     void RecolourRow(int row);
     void WriteRowText(int row, int value);
+
+    pattern::Rows CurrentRows() const;
+    // Sets every row as the operations do: the decimal edit's value, then the row's texts.
+    void SetRows(const pattern::Rows& rows);
+    // Runs `body`; when it is the outermost step and `recorded`, the change of the rows that it
+    // made is one step of the history.
+    void RunStep(bool recorded, const std::function<void()>& body);
+    void CMChildKey(TMessage& m);
+
+    pattern::History history_;
+    // The rows as the last step left them: a typed change is seen only once it is made.
+    pattern::Rows known_{};
+    int step_depth_ = 0;
+    pattern::TextFormat last_format_ = pattern::TextFormat::Arduino;
 };
 
 extern Tcustom* custom;

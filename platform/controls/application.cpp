@@ -152,10 +152,15 @@ void TApplication::ShowException(const Exception& e) {
     AnsiString text = e.Message;
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
+    MessageBox(text);
+}
+
+void TApplication::MessageBox(const AnsiString& text, const AnsiString& caption) {
+    const AnsiString shown = caption.empty() ? BoxCaption() : caption;
     if (dw::WindowSystem* system = dw::WindowSystem::Get())
-        system->backend().ShowMessageBox(BoxCaption(), text);
+        system->backend().ShowMessageBox(shown, text);
     else
-        std::fprintf(stderr, "%s: %s\n", BoxCaption().c_str(), text.c_str());
+        std::fprintf(stderr, "%s: %s\n", shown.c_str(), text.c_str());
 }
 
 const dw::ClassInfo& TApplication::StaticClass() {

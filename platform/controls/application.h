@@ -57,6 +57,8 @@ public:
     // The standard error box: the message, with a full stop added unless it ends in one (or
     // in a lower character), and Title as the caption.
     void ShowException(const Exception& e);
+    // A modal message box with one OK button; an empty caption gives the standard one.
+    void MessageBox(const AnsiString& text, const AnsiString& caption = AnsiString());
 
     TExceptionEvent OnException;
 

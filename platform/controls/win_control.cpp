@@ -519,6 +519,9 @@ void TWinControl::WndProc(TMessage& m) {
     case CM_DIALOGCHAR:
         CMDialogChar(m);
         break;
+    case CM_CHILDKEY:
+        CMChildKey(m);
+        break;
     case WM_SETFOCUS:
         WMSetFocus(m);
         break;

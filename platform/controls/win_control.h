@@ -115,6 +115,9 @@ protected:
     void CNChar(TMessage& m);
     void CNSysChar(TMessage& m);
     void CMDialogChar(TMessage& m);
+    // Passes a key that a child is about to get up to the parent, so that the form sees it
+    // first; a non-zero result keeps it from the child.
+    void CMChildKey(TMessage& m);
     void WMWindowPosChanged(TMessage& m);
     void WMKeyDown(TMessage& m);
     void WMKeyUp(TMessage& m);

@@ -57,6 +57,8 @@ void TWinControl::WMChar(TMessage& m) {
 void TWinControl::CNKeyDown(TMessage& m) {
     m.Result = 1;
     const WORD key = static_cast<WORD>(m.WParam);
+    if (Perform(CM_CHILDKEY, key, reinterpret_cast<LPARAM>(this)) != 0)
+        return;
     LRESULT mask = 0;
     switch (key) {
     case VK_TAB:
@@ -111,6 +113,11 @@ void TWinControl::CMDialogChar(TMessage& m) {
             return;
         }
     }
+}
+
+void TWinControl::CMChildKey(TMessage& m) {
+    if (TWinControl* parent = Parent())
+        m.Result = parent->Perform(CM_CHILDKEY, m.WParam, m.LParam);
 }
 
 void TWinControl::WMSetFocus(TMessage& m) {

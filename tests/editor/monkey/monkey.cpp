@@ -388,9 +388,10 @@ std::string Monkey::RandomText() {
 }
 
 std::string Monkey::CheckState() const {
-    const auto& boxes = robot_->backend().MessageBoxes();
-    if (!boxes.empty())
-        return "an error box was shown: " + boxes.front().caption + ": " + boxes.front().text;
+    // A refused paste of a pattern says so in a box; any other box is an error.
+    for (const auto& box : robot_->backend().MessageBoxes())
+        if (!box.text.starts_with("The clipboard holds no pattern: "))
+            return "an error box was shown: " + box.caption + ": " + box.text;
     const std::vector<TShape*> cells = Cells();
     const std::vector<TumNumberEdit*> decs = DecimalEdits();
     for (int row = 0; row < 8; ++row) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/system/ansi_string.h"
+
+// The system clipboard's text, as the classic clipboard object offers it. It holds nothing of
+// its own: every call asks the window system, and without one the clipboard is empty.
+class TClipboard {
+public:
+    AnsiString AsText() const;
+    void SetAsText(const AnsiString& text);
+    // True when the clipboard holds some text.
+    bool HasText() const;
+};
+
+inline TClipboard Clipboard() {
+    return TClipboard();
+}

@@ -1,0 +1,73 @@
+"""The pattern as source code through the real clipboard, and undo, in the installed program."""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import test_dotwright as window  # noqa: E402
+from harness import Session  # noqa: E402
+
+BINARY = os.environ.get("DW_BINARY", "dotwright")
+BATTERY = [14, 27, 17, 17, 17, 17, 17, 31]
+
+
+class Pattern(unittest.TestCase):
+    def setUp(self):
+        self.s = Session(BINARY)
+        self.addCleanup(self.s.close)
+        self.wid = self.s.window("Dotwright")
+        self.x, self.y, _, _ = self.s.geometry(self.wid)
+        self.s.wait_pixel(*self.at(window.cell_centre(1)), window.DARK)
+
+    def at(self, p):
+        return self.x + p[0], self.y + p[1]
+
+    def wait_rows(self, rows, what, timeout=10.0):
+        """Waits until every cell shows its row's value; fails naming the cells that do not."""
+        want = {k: window.LIT if rows[(k - 1) // 5] >> (4 - (k - 1) % 5) & 1 else window.DARK
+                for k in range(1, 41)}
+        end = time.monotonic() + timeout
+        while True:
+            shot = self.s.screenshot()
+            wrong = [k for k, rgb in want.items()
+                     if shot.pixel(*self.at(window.cell_centre(k))) != rgb]
+            if not wrong or time.monotonic() > end:
+                break
+            self.s.settle(0.05)
+        self.assertEqual(wrong, [], f"cells that do not show {rows} {what}")
+
+    def test_ctrl_shift_c_copies_the_arduino_text(self):
+        self.s.click(*self.at(window.cell_centre(11)))
+        self.s.wait_pixel(*self.at(window.cell_centre(11)), window.LIT)
+        self.s.key("ctrl+shift+c")
+        want = ("byte customChar[8] = {\n  B00000,\n  B00000,\n  B10000,\n  B00000,\n"
+                "  B00000,\n  B00000,\n  B00000,\n  B00000\n};\n")
+        for _ in range(50):
+            if self.s.clipboard() == want:
+                break
+            self.s.settle(0.1)
+        self.assertEqual(self.s.clipboard(), want, "the clipboard after Ctrl+Shift+C")
+
+    def test_ctrl_shift_v_pastes_a_pattern_and_ctrl_z_takes_back_a_reset(self):
+        self.s.set_clipboard("{0x0E, 0x1B, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F}")
+        # With the focus in a number edit: the keys are the window's, not the edit's.
+        self.s.click(*self.at(window.edit_centre("dec", 4)))
+        self.s.key("ctrl+shift+v")
+        self.wait_rows(BATTERY, "after Ctrl+Shift+V")
+        self.s.key("alt+r")
+        self.wait_rows([0] * 8, "after Alt+R")
+        self.s.key("ctrl+z")
+        self.wait_rows(BATTERY, "after Ctrl+Z")
+        self.assertEqual(self.read_dec(4), "17", "dec4 after Ctrl+Z")
+
+    def read_dec(self, row):
+        self.s.click(*self.at(window.edit_centre("dec", row)))
+        self.s.key("Home", "shift+End", "ctrl+Insert")
+        self.s.settle()
+        return self.s.clipboard()
+
+
+if __name__ == "__main__":
+    unittest.main()

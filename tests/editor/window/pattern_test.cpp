@@ -1,0 +1,239 @@
+#include "tests/editor/window/main_window.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "platform/winapi/virtual_keys.h"
+
+namespace {
+
+using Values = std::array<int, 8>;
+
+constexpr unsigned kCtrl = dw::kModCtrl;
+constexpr unsigned kCtrlShift = dw::kModCtrl | dw::kModShift;
+constexpr Values kStart = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr Values kBattery = {14, 27, 17, 17, 17, 17, 17, 31};
+
+class PatternKeys : public MainWindow {
+public:
+    // What the steps of the undo table do, as a user would.
+    Tcustom& Form() { return *form; }
+    void PressCell(int k) { Press(k); }
+    void ClickOn(TControl& control) { robot.Click(control); }
+    void AltKey(char letter) { robot.Key(letter, dw::kModAlt); }
+    void TypeIntoDec(int row, const std::string& text) { TypeInto(Dec(row), text); }
+    void PasteIntoDec(int row, const std::string& text) { PasteInto(Dec(row), text); }
+    void PastePatternText(const std::string& text) {
+        robot.backend().SetClipboardText(text);
+        robot.Key('V', kCtrlShift);
+    }
+
+protected:
+    Values Read() const {
+        Values v{};
+        for (int row = 1; row <= 8; ++row)
+            v[row - 1] = Dec(row)->Value();
+        return v;
+    }
+    // Every row's cells and all three of its edits show the value, as after Fill.
+    void ExpectRows(const Values& values, const std::string& step) const {
+        for (int row = 1; row <= 8; ++row) {
+            char hex[33], bin[33];
+            const int v = values[row - 1];
+            ExpectRow(row, std::to_string(v), itoa(v, hex, 16), itoa(v, bin, 2), step);
+        }
+        ExpectInvariant(step);
+    }
+    void LoadStart() {
+        PastePatternText("1, 2, 3, 4, 5, 6, 7, 8");
+        ASSERT_EQ(Read(), kStart);
+    }
+    const std::vector<dw::HeadlessBackend::MessageBox>& Boxes() const {
+        return robot.backend().MessageBoxes();
+    }
+};
+
+TEST_F(PatternKeys, PasteSetsEveryRowAsFillDoes) {
+    TypeInto(Dec(8), "31");
+    robot.Click(*Dec(1));
+    ResetChangeCounts();
+    PastePatternText("{0x0E, 0x1B, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F}");
+    EXPECT_EQ(Read(), kBattery);
+    ExpectRows(kBattery, "battery pasted");
+    EXPECT_EQ(row_changes, std::vector<int>({1, 1, 1, 1, 1, 1, 1, 0}))
+        << "one change a row, none where the text stays";
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(form->ActiveControl(), Dec(1)) << "the focus stays";
+
+    PastePatternText("255, 0x3F, $20, B1, 0b10, 33, 64, 0");
+    ExpectRows({31, 31, 0, 1, 2, 1, 0, 0}, "values above 31: their low five bits");
+}
+
+TEST_F(PatternKeys, ARefusedPasteChangesNothingAndSaysWhy) {
+    LoadStart();
+    TypeInto(Dec(2), "9");
+    ResetChangeCounts();
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"1, 2, 3, 4, 5", "8 numbers from 0 to 255 were expected, 5 were found."},
+        {"1, 2, 256, 4, 5, 6, 7, 8", "8 numbers from 0 to 255 were expected, and number 3 is 256."},
+        {"", "8 numbers from 0 to 255 were expected, no number was found."},
+    };
+    for (const auto& c : cases) {
+        const size_t before = Boxes().size();
+        PastePatternText(c.text);
+        ASSERT_EQ(Boxes().size(), before + 1) << c.text;
+        EXPECT_EQ(Boxes().back().text, std::string("The clipboard holds no pattern: ") + c.says)
+            << c.text;
+        EXPECT_EQ(Read(), Values({1, 9, 3, 4, 5, 6, 7, 8})) << c.text;
+        ExpectRow(2, "9", "2", "10", c.text);
+        EXPECT_EQ(row_changes, std::vector<int>(8, 0)) << c.text;
+    }
+    robot.Key('Z', kCtrl);
+    EXPECT_EQ(Read(), kStart) << "a refusal is no step: Ctrl+Z takes back the typed 9";
+}
+
+TEST_F(PatternKeys, ANewStepClearsWhatCouldBeRedone) {
+    LoadStart();
+    robot.Click(*form->SpeedButton2); // Fill
+    robot.Click(*form->SpeedButton4); // Flip: all 31, no change, so no step
+    robot.Click(*form->SpeedButton3); // Invert
+    robot.Key('Z', kCtrl);
+    EXPECT_EQ(Read(), Values({31, 31, 31, 31, 31, 31, 31, 31})) << "Invert undone";
+    robot.Key('Z', kCtrl);
+    EXPECT_EQ(Read(), kStart) << "Fill undone; the Flip was no step";
+    robot.Key('Y', kCtrl);
+    EXPECT_EQ(Read(), Values({31, 31, 31, 31, 31, 31, 31, 31})) << "Fill redone";
+    Press(1);
+    EXPECT_FALSE(form->CanRedoPattern()) << "the press clears the Invert that was undone";
+    robot.Key('Y', kCtrl);
+    EXPECT_EQ(Read(), Values({15, 31, 31, 31, 31, 31, 31, 31})) << "Ctrl+Y with nothing to redo";
+    robot.Key('Z', kCtrl);
+    robot.Key('Z', kCtrl);
+    robot.Key('Z', kCtrl);
+    EXPECT_EQ(Read(), Values({})) << "back to the start of the window";
+    EXPECT_FALSE(form->CanUndoPattern());
+    robot.Key('Z', kCtrl);
+    ExpectRows({}, "Ctrl+Z with nothing to undo");
+}
+
+TEST_F(PatternKeys, TheWindowsKeysNeverReachTheFocusedEdit) {
+    LoadStart();
+    TypeInto(Dec(2), "5");
+    std::vector<WORD> keys;
+    std::string chars;
+    Dec(2)->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { keys.push_back(key); };
+    Dec(2)->OnKeyPress = [&](TObject*, char& c) { chars += c; };
+    robot.Key('Z', kCtrl);
+    EXPECT_EQ(Read(), kStart) << "Ctrl+Z undid the typed 5";
+    ExpectRow(2, "2", "2", "10", "after Ctrl+Z in dec2");
+    robot.Key('Y', kCtrl);
+    robot.Key('Z', kCtrlShift);
+    robot.Key('C', kCtrlShift);
+    robot.Key('V', kCtrlShift);
+    EXPECT_TRUE(std::find_if(keys.begin(), keys.end(),
+                             [](WORD k) { return k == 'Z' || k == 'Y' || k == 'C' || k == 'V'; }) ==
+                keys.end())
+        << "a window key reached dec2's OnKeyDown";
+    EXPECT_EQ(chars, "") << "a window key reached dec2 as a character";
+    EXPECT_EQ(form->ActiveControl(), Dec(2));
+
+    // Without Shift, Ctrl+C and Ctrl+V are the edit's keys, which type nothing there.
+    robot.backend().SetClipboardText("9, 9, 9, 9, 9, 9, 9, 9");
+    const Values now = Read();
+    robot.Key('V', kCtrl);
+    robot.Key('C', kCtrl);
+    EXPECT_EQ(Read(), now) << "Ctrl+V pastes no pattern";
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), 'V') + std::count(keys.begin(), keys.end(), 'C'),
+              2)
+        << "the edit still gets Ctrl+V and Ctrl+C";
+    EXPECT_EQ(robot.backend().ClipboardText(), "9, 9, 9, 9, 9, 9, 9, 9") << "Ctrl+C copied nothing";
+}
+
+TEST_F(PatternKeys, CopyWritesTheLastUsedFormat) {
+    PastePatternText("0 10 31 31 14 4 0 0");
+    EXPECT_EQ(form->LastPatternFormat(), pattern::TextFormat::Arduino);
+    robot.Click(*Hex(1));
+    robot.Key('C', kCtrlShift);
+    EXPECT_EQ(robot.backend().ClipboardText(),
+              "byte customChar[8] = {\n  B00000,\n  B01010,\n  B11111,\n  B11111,\n  B01110,\n"
+              "  B00100,\n  B00000,\n  B00000\n};\n")
+        << "Arduino until another is chosen";
+    form->CopyPatternAs(pattern::TextFormat::MicroPython);
+    robot.backend().SetClipboardText("");
+    EXPECT_FALSE(form->ClipboardHasText());
+    robot.Key('C', kCtrlShift);
+    EXPECT_EQ(robot.backend().ClipboardText(),
+              "bytearray([0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00])\n");
+    EXPECT_TRUE(form->ClipboardHasText());
+    EXPECT_EQ(form->LastPatternFormat(), pattern::TextFormat::MicroPython);
+    EXPECT_FALSE(form->CanRedoPattern()) << "copying is no step";
+    robot.Key('Z', kCtrl);
+    EXPECT_EQ(Read(), Values({})) << "the paste was the one step";
+}
+
+struct StepCase {
+    const char* name;
+    std::function<void(PatternKeys&)> step;
+    Values after;
+};
+
+class PatternUndo : public PatternKeys, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(PatternUndo, UndoPutsBackTheRowsAndRedoDoesTheStepAgain) {
+    const StepCase& c = GetParam();
+    LoadStart();
+    // Hex and bin texts that disagree with the rows, which undo must rewrite.
+    TypeInto(Hex(4), "ff");
+    c.step(*this);
+    ASSERT_EQ(Read(), c.after) << "the step itself";
+    robot.Click(*Dec(5));
+    robot.Key('Z', kCtrl);
+    EXPECT_EQ(Read(), kStart) << "Ctrl+Z";
+    ExpectRows(kStart, "after Ctrl+Z");
+    EXPECT_TRUE(form->CanRedoPattern());
+    robot.Key('Y', kCtrl);
+    EXPECT_EQ(Read(), c.after) << "Ctrl+Y";
+    ExpectRows(c.after, "after Ctrl+Y");
+    robot.Key('Z', kCtrl);
+    robot.Key('Z', kCtrlShift);
+    EXPECT_EQ(Read(), c.after) << "Ctrl+Shift+Z";
+    EXPECT_FALSE(form->CanRedoPattern());
+    EXPECT_TRUE(Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfStep, PatternUndo,
+    ::testing::Values(
+        StepCase{"CellPress", [](PatternKeys& t) { t.PressCell(11); }, {1, 2, 19, 4, 5, 6, 7, 8}},
+        StepCase{"Reset", [](PatternKeys& t) { t.ClickOn(*t.Form().SpeedButton1); }, {}},
+        StepCase{"FillByAccelerator",
+                 [](PatternKeys& t) { t.AltKey('F'); },
+                 {31, 31, 31, 31, 31, 31, 31, 31}},
+        StepCase{"Invert",
+                 [](PatternKeys& t) { t.ClickOn(*t.Form().SpeedButton3); },
+                 {30, 29, 28, 27, 26, 25, 24, 23}},
+        StepCase{"Flip",
+                 [](PatternKeys& t) { t.ClickOn(*t.Form().SpeedButton4); },
+                 {8, 7, 6, 5, 4, 3, 2, 1}},
+        StepCase{"Mirror",
+                 [](PatternKeys& t) { t.ClickOn(*t.Form().SpeedButton5); },
+                 {16, 8, 24, 4, 20, 12, 28, 2}},
+        StepCase{
+            "PastePattern",
+            [](PatternKeys& t) { t.PastePatternText("{0x0E,0x1B,0x11,0x11,0x11,0x11,0x11,0x1F}"); },
+            kBattery},
+        StepCase{
+            "TypedValue", [](PatternKeys& t) { t.TypeIntoDec(3, "9"); }, {1, 2, 9, 4, 5, 6, 7, 8}},
+        StepCase{"PastedValueAbove31",
+                 [](PatternKeys& t) { t.PasteIntoDec(6, "100"); },
+                 {1, 2, 3, 4, 5, 100, 7, 8}},
+        StepCase{"PastedNegativeValue",
+                 [](PatternKeys& t) { t.PasteIntoDec(2, "-5"); },
+                 {1, -5, 3, 4, 5, 6, 7, 8}}),
+    [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+
+} // namespace
