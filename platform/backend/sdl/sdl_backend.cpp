@@ -231,9 +231,17 @@ void SdlBackend::ApplyIcon() {
 void SdlBackend::SetWindowBounds(const TRect& bounds) {
     if (window_ == nullptr)
         return;
-    const TRect target = scale_.ToPhysical(
-        Bounds(bounds.Left, bounds.Top, std::max(1, bounds.Width()), std::max(1, bounds.Height())));
+    const TRect wanted =
+        Bounds(bounds.Left, bounds.Top, std::max(1, bounds.Width()), std::max(1, bounds.Height()));
     const TRect current = place_.Bounds();
+    // A place or size that someone else gave, in screen pixels, stays as long as the platform
+    // asks for what it already has.
+    const TRect had = scale_.ToLogical(current);
+    TRect target = scale_.ToPhysical(wanted);
+    if (wanted.Left == had.Left && wanted.Top == had.Top)
+        target = target.Offset(current.Left - target.Left, current.Top - target.Top);
+    if (wanted.Width() == had.Width() && wanted.Height() == had.Height())
+        target = Bounds(target.Left, target.Top, current.Width(), current.Height());
     if (target.Left != current.Left || target.Top != current.Top)
         SDL_SetWindowPosition(window_, target.Left, target.Top);
     if (target.Width() != current.Width() || target.Height() != current.Height())
