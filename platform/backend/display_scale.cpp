@@ -61,7 +61,8 @@ int DisplayScale::ToLogical(int v) const {
 }
 
 TRect DisplayScale::ToLogical(const TRect& r) const {
-    return Bounds(ToLogical(r.Left), ToLogical(r.Top), r.Width() / n_, r.Height() / n_);
+    return Bounds(ToLogical(r.Left), ToLogical(r.Top), CeilDiv(r.Width(), n_),
+                  CeilDiv(r.Height(), n_));
 }
 
 TRect DisplayScale::LogicalInside(const TRect& r) const {

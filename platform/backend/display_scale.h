@@ -30,7 +30,8 @@ public:
     // Rounds towards minus infinity, so a point just left of or above the window stays outside.
     int ToLogical(int v) const;
     TPoint ToLogical(TPoint p) const { return {ToLogical(p.x), ToLogical(p.y)}; }
-    // A window's bounds: its corner and its size, each rounded down.
+    // A window's bounds: its corner rounded down and its size rounded up, so that the logical
+    // window covers every screen pixel of the real one.
     TRect ToLogical(const TRect& r) const;
     // The largest logical rectangle that lies inside `r` (a work area).
     TRect LogicalInside(const TRect& r) const;

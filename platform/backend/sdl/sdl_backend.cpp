@@ -75,19 +75,24 @@ std::optional<MouseButton> Button(Uint8 button) {
 
 constexpr size_t kMostRectsPerPresent = 4;
 
-// Copies the logical rectangle `r` of the raster into the surface at the scale, in one pass
-// when the surface has the raster's own pixel format.
+// Copies the logical rectangle `r` of the raster into the surface at the scale: in one pass
+// when the surface has the raster's own pixel format and room for all of it, else through a
+// scaled copy. The surface lacks room for the last logical row or column when a window
+// manager gave the window a size that is no multiple of N.
 void CopyRect(const Raster& raster, const DisplayScale& scale, SDL_Surface* surface,
               const TRect& r) {
     const TRect p = scale.ToPhysical(r);
-    auto* dst = static_cast<uint8_t*>(surface->pixels) + p.Top * surface->pitch +
-                p.Left * surface->format->BytesPerPixel;
-    if (surface->format->format == SDL_PIXELFORMAT_XRGB8888) {
+    const TRect shown = p.Intersect(TRect{0, 0, surface->w, surface->h});
+    if (shown.IsEmpty())
+        return;
+    auto* dst = static_cast<uint8_t*>(surface->pixels) + shown.Top * surface->pitch +
+                shown.Left * surface->format->BytesPerPixel;
+    if (shown == p && surface->format->format == SDL_PIXELFORMAT_XRGB8888) {
         scale.Copy(raster, r, static_cast<uint32_t*>(surface->pixels),
                    static_cast<size_t>(surface->pitch));
         return;
     }
-    if (scale.Factor() == 1) {
+    if (shown == p && scale.Factor() == 1) {
         SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_XRGB8888,
                           raster.Row(r.Top) + r.Left, raster.Width() * 4, surface->format->format,
                           dst, surface->pitch);
@@ -96,7 +101,7 @@ void CopyRect(const Raster& raster, const DisplayScale& scale, SDL_Surface* surf
     std::vector<uint32_t> scaled(static_cast<size_t>(p.Width()) * p.Height());
     const size_t pitch = static_cast<size_t>(p.Width()) * sizeof(uint32_t);
     scale.Copy(raster, r, scaled.data(), pitch, Point(p.Left, p.Top));
-    SDL_ConvertPixels(p.Width(), p.Height(), SDL_PIXELFORMAT_XRGB8888, scaled.data(),
+    SDL_ConvertPixels(shown.Width(), shown.Height(), SDL_PIXELFORMAT_XRGB8888, scaled.data(),
                       static_cast<int>(pitch), surface->format->format, dst, surface->pitch);
 }
 
@@ -310,7 +315,8 @@ void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) 
     if (lock && SDL_LockSurface(surface) != 0)
         return;
     for (SDL_Rect& r : rects) {
-        const TRect shown = scale_.ToPhysical(Bounds(r.x, r.y, r.w, r.h));
+        const TRect shown = scale_.ToPhysical(Bounds(r.x, r.y, r.w, r.h))
+                                .Intersect(TRect{0, 0, surface->w, surface->h});
         CopyRect(raster, scale_, surface, Bounds(r.x, r.y, r.w, r.h));
         r = SDL_Rect{shown.Left, shown.Top, shown.Width(), shown.Height()};
     }
@@ -433,8 +439,8 @@ bool SdlBackend::TranslateWindowEvent(const SDL_Event& sdl, bool placed_by_other
         return placed_by_others;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         event.type = InputEvent::Type::Resized;
-        event.width = place_.Bounds().Width() / scale_.Factor();
-        event.height = place_.Bounds().Height() / scale_.Factor();
+        event.width = scale_.ToLogical(place_.Bounds()).Width();
+        event.height = scale_.ToLogical(place_.Bounds()).Height();
         return placed_by_others;
     case SDL_WINDOWEVENT_EXPOSED:
         event.type = InputEvent::Type::Expose;

@@ -85,7 +85,9 @@ TEST(DisplayScale, MapsScreenPointsBackRoundingDownAndRectanglesBothWays) {
     EXPECT_EQ(three.ToLogical(Point(-1, -3)), Point(-1, -1));
     EXPECT_EQ(three.ToLogical(Point(-4, -6)), Point(-2, -2));
     EXPECT_EQ(three.ToPhysical(Bounds(192, 122, 326, 290)), Bounds(576, 366, 978, 870));
-    EXPECT_EQ(three.ToLogical(Bounds(577, 366, 980, 871)), Bounds(192, 122, 326, 290));
+    EXPECT_EQ(three.ToLogical(Bounds(578, 368, 978, 870)), Bounds(192, 122, 326, 290));
+    // A window of a size that is no multiple of N is covered by the logical one.
+    EXPECT_EQ(three.ToLogical(Bounds(577, 366, 979, 871)), Bounds(192, 122, 327, 291));
     // A work area keeps only the logical pixels wholly inside it.
     EXPECT_EQ(three.LogicalInside(Rect(1, 0, 1024, 768)), Rect(1, 0, 341, 256));
     EXPECT_EQ(three.LogicalInside(Rect(-5, -3, 10, 11)), Rect(-1, -1, 3, 3));
