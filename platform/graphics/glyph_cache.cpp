@@ -26,9 +26,10 @@ const Glyph& GlyphCache::Get(unsigned char c) {
 Glyph GlyphCache::Render(unsigned char c) const {
     Glyph g;
     const FT_UInt index = FT_Get_Char_Index(face_, Windows1252ToUnicode(c));
-    // Strikes come as they are; outlines get the light hinting the desktop uses.
+    // Strikes come as they are. Outlines are drawn as the classic desktop drew them, beside
+    // its bitmap faces: fully hinted for one-bit output, so stems are whole pixels, no greys.
     const FT_Int32 flags =
-        strike_ ? FT_LOAD_DEFAULT : FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
+        strike_ ? FT_LOAD_DEFAULT : FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO;
     if (FT_Load_Glyph(face_, index, flags) != 0)
         return g;
     FT_GlyphSlot slot = face_->glyph;
@@ -38,7 +39,7 @@ Glyph GlyphCache::Render(unsigned char c) const {
         if (embolden_)
             FT_GlyphSlot_Embolden(slot);
     }
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
         return g;
 
     const FT_Bitmap& bm = slot->bitmap;

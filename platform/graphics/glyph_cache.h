@@ -17,7 +17,7 @@ struct Glyph {
     int width = 0;
     int rows = 0;
     int advance = 0;
-    std::vector<uint8_t> coverage; // width * rows values, 0 (none) to 255 (full)
+    std::vector<uint8_t> coverage; // width * rows values, 0 (none) or 255 (full)
 };
 
 // A face at one size and the Windows-1252 glyphs rendered from it so far. It owns the face,
@@ -30,7 +30,6 @@ public:
     GlyphCache& operator=(const GlyphCache&) = delete;
 
     const Glyph& Get(unsigned char c);
-    bool Monochrome() const { return strike_; }
 
 private:
     Glyph Render(unsigned char c) const;

@@ -72,39 +72,70 @@ std::optional<uint32_t> Painter::Get(int x, int y) const {
     return raster_->Pixel(x, y);
 }
 
+namespace {
+
+// The source pixels [first, last) that target pixel `i` of `target` pixels stands for: one
+// when enlarging, all that fall on it when shrinking.
+struct SourceRange {
+    int64_t first;
+    int64_t last;
+};
+SourceRange SourceSpan(int i, int source, int target, int start) {
+    const int64_t first = start + static_cast<int64_t>(i) * source / target;
+    const int64_t last = start + static_cast<int64_t>(i + 1) * source / target;
+    return {first, std::max(last, first + 1)};
+}
+
+} // namespace
+
 void Painter::Stretch(const uint32_t* pixels, int width, int height, const TRect& src,
                       const TRect& dst, Blend blend, uint32_t key) {
     if (src.IsEmpty() || dst.IsEmpty())
         return;
     const TRect d = dst.Offset(origin_.x, origin_.y);
     const TRect c = d.Intersect(clip_);
+    // Shrinking keeps what Windows' default stretch mode (BLACKONWHITE) keeps: the source
+    // pixels that fall on one target pixel are combined with AND, so dark lines survive. The
+    // alpha-blended path, for icons, takes the nearest pixel.
+    const bool combine = blend != Blend::Alpha;
     for (int y = c.Top; y < c.Bottom; ++y) {
-        const int64_t sy = src.Top + static_cast<int64_t>(y - d.Top) * src.Height() / d.Height();
-        if (sy < 0 || sy >= height)
+        SourceRange rows = SourceSpan(y - d.Top, src.Height(), d.Height(), src.Top);
+        if (!combine)
+            rows.last = rows.first + 1;
+        rows.first = std::max<int64_t>(rows.first, 0);
+        rows.last = std::min<int64_t>(rows.last, height);
+        if (rows.first >= rows.last)
             continue;
-        const uint32_t* in = pixels + sy * width;
         uint32_t* out = raster_->Row(y);
         for (int x = c.Left; x < c.Right; ++x) {
-            const int64_t sx =
-                src.Left + static_cast<int64_t>(x - d.Left) * src.Width() / d.Width();
-            if (sx < 0 || sx >= width)
+            SourceRange columns = SourceSpan(x - d.Left, src.Width(), d.Width(), src.Left);
+            if (!combine)
+                columns.last = columns.first + 1;
+            columns.first = std::max<int64_t>(columns.first, 0);
+            columns.last = std::min<int64_t>(columns.last, width);
+            if (columns.first >= columns.last)
                 continue;
-            const uint32_t p = in[sx];
-            switch (blend) {
-            case Blend::Copy:
-                out[x] = p & 0xFFFFFF;
-                break;
-            case Blend::ColorKey:
-                if ((p & 0xFFFFFF) != key)
-                    out[x] = p & 0xFFFFFF;
-                break;
-            case Blend::Alpha:
+            if (blend == Blend::Alpha) {
+                const uint32_t p = pixels[rows.first * width + columns.first];
                 if ((p >> 24) == 255)
                     out[x] = p & 0xFFFFFF;
                 else if ((p >> 24) != 0)
                     out[x] = BlendPixel(out[x], p & 0xFFFFFF, p >> 24);
-                break;
+                continue;
             }
+            uint32_t combined = 0xFFFFFF;
+            bool any = false;
+            for (int64_t sy = rows.first; sy < rows.last; ++sy)
+                for (int64_t sx = columns.first; sx < columns.last; ++sx) {
+                    const uint32_t p = pixels[sy * width + sx] & 0xFFFFFF;
+                    // A transparent pixel gives way to any opaque one beside it.
+                    if (blend == Blend::ColorKey && p == key)
+                        continue;
+                    combined &= p;
+                    any = true;
+                }
+            if (any)
+                out[x] = combined;
         }
     }
 }

@@ -52,6 +52,8 @@ HWND FocusManager::SetCapture(HWND hwnd) {
 bool FocusManager::ReleaseCapture() {
     const HWND old = capture_;
     capture_ = nullptr;
+    if (old != nullptr)
+        system_.mouse().WindowsChanged();
     if (system_.Find(old) != nullptr)
         SendMessageA(old, WM_CAPTURECHANGED, 0, 0);
     system_.SyncBackendCapture();

@@ -49,6 +49,7 @@ void MouseRouter::Handle(const InputEvent& event) {
         screen = {main->rect.Left + event.x, main->rect.Top + event.y};
     const TPoint drag{event.screen_x, event.screen_y};
     FrameTracker& tracker = system_.tracker();
+    inside_ = event.type != InputEvent::Type::MouseLeave;
     switch (event.type) {
     case InputEvent::Type::MouseMove:
         cursor_ = screen;
@@ -79,6 +80,20 @@ void MouseRouter::Handle(const InputEvent& event) {
         break;
     }
     system_.SyncBackendCapture();
+}
+
+bool MouseRouter::Recheck() {
+    if (!recheck_)
+        return false;
+    recheck_ = false;
+    if (system_.tracker().Active())
+        return false;
+    if (inside_)
+        Move(cursor_);
+    else if (system_.Find(system_.focus().Capture()) == nullptr)
+        SetHover(nullptr);
+    system_.SyncBackendCapture();
+    return true;
 }
 
 MouseRouter::Hit MouseRouter::HitTest(TPoint screen) {
@@ -196,8 +211,10 @@ bool MouseRouter::IsDoubleClick(HWND hwnd, MouseButton button, bool client, TPoi
 
 void MouseRouter::Forget(const WindowRecord& window) {
     const WindowRecord* h = system_.Find(hover_);
-    if (h != nullptr && WindowTree::Within(*h, window))
+    if (h != nullptr && WindowTree::Within(*h, window)) {
         hover_ = nullptr;
+        recheck_ = true;
+    }
     if (last_click_) {
         const WindowRecord* c = system_.Find(last_click_->hwnd);
         if (c == nullptr || WindowTree::Within(*c, window))

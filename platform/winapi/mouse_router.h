@@ -27,6 +27,12 @@ public:
     Hit HitTest(TPoint screen);
     TPoint CursorPos() const { return cursor_; }
     void Forget(const WindowRecord& window);
+    // What lies under a pointer that stands still may have changed: a capture ended, or a
+    // window moved, was shown or hidden. As Windows does, the loop then makes a mouse move of
+    // its own at the pointer, so enter and leave follow.
+    void WindowsChanged() { recheck_ = true; }
+    // Makes that move when one is due; true when it did.
+    bool Recheck();
 
 private:
     struct Click {
@@ -46,6 +52,8 @@ private:
     WindowSystem& system_;
     TPoint cursor_;
     HWND hover_ = nullptr;
+    bool recheck_ = false;
+    bool inside_ = false; // the pointer is over the main window, as far as the events tell
     std::optional<Click> last_click_;
 };
 

@@ -126,6 +126,8 @@ BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx,
             system->backend().ShowWindow(false);
     }
     const bool is_shown = WindowTree::ShownDeep(*w);
+    if ((was_shown || is_shown) && (moved || sized || restacked || was_shown != is_shown))
+        system->mouse().WindowsChanged();
     if (!(flags & SWP_NOREDRAW)) {
         if (was_shown && w->parent != nullptr && (moved || sized || hidden)) {
             const TRect uncovered = is_shown ? Subtract(old_rect, new_rect) : old_rect;

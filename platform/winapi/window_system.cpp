@@ -64,6 +64,11 @@ bool WindowSystem::PumpOnce(bool wait) {
         if (!queue_.empty() || quit_)
             return true;
     }
+    if (mouse_.Recheck()) {
+        worked = true;
+        if (!queue_.empty() || quit_)
+            return true;
+    }
     caret_.Tick(Now());
     if (idle_)
         Guard(idle_);

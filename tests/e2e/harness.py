@@ -99,6 +99,8 @@ class Session:
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("SDL_VIDEODRIVER", None)
+        # The window at its own size, whatever scale the desktop running the tests has.
+        self.env["DOTWRIGHT_SCALE"] = "1"
 
     def _start_window_manager(self):
         home = os.path.join(self._tmp.name, "wm-home")

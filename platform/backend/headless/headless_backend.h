@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/display_scale.h"
 #include "platform/graphics/raster.h"
 
 namespace dw {
@@ -33,7 +34,7 @@ public:
     void SetWindowState(WindowState state) override { state_ = state; }
     TRect WorkArea() const override { return work_area_; }
 
-    // Copies the dirty parts into the picture the user sees.
+    // Copies the dirty parts into the picture the user sees, N x N at a scale of N.
     void Present(const Raster& raster, const std::vector<TRect>& dirty) override;
 
     // The next queued event; with none, false at once when a deadline is given (the clock does
@@ -59,6 +60,12 @@ public:
     void SetOpenResult(bool result) { open_result_ = result; }
 
     void Push(const InputEvent& event) { input_.push_back(event); }
+    // A screen of N times the density: the picture is shown N x N, and the positions of the
+    // pointer events pushed from then on are the screen's (x, y in the window, screen_x and
+    // screen_y on the screen), divided by N on their way to the platform. Window bounds and
+    // the work area stay in the platform's units. Set before the window is shown.
+    void SetScale(int n) { scale_ = DisplayScale(n); }
+    const DisplayScale& Scale() const { return scale_; }
     size_t PendingInput() const { return input_.size(); }
     void Advance(uint64_t ms) { now_ += ms; }
     void SetNow(uint64_t ms) { now_ = ms; }
@@ -75,7 +82,7 @@ public:
     bool Captured() const { return captured_; }
     const std::vector<MessageBox>& MessageBoxes() const { return message_boxes_; }
 
-    // What the user sees, 0x00RRGGBB.
+    // What the user sees, 0x00RRGGBB: the window's pixels at the backend's scale.
     const Raster& Screen() const { return screen_; }
     // The dirty rectangles of the last present, and how many presents there were.
     const std::vector<TRect>& Presented() const { return presented_; }
@@ -91,6 +98,7 @@ private:
     int icon_width_ = 0;
     int icon_height_ = 0;
     std::vector<uint32_t> icon_;
+    DisplayScale scale_;
     Raster screen_;
     std::vector<TRect> presented_;
     int present_count_ = 0;

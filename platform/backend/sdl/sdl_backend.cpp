@@ -11,6 +11,7 @@
 
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/backend/sdl/x11_errors.h"
+#include "platform/backend/sdl/x11_resources.h"
 #include "platform/system/windows1252.h"
 
 namespace dw {
@@ -74,20 +75,34 @@ std::optional<MouseButton> Button(Uint8 button) {
 
 constexpr size_t kMostRectsPerPresent = 4;
 
-void CopyRect(const Raster& raster, SDL_Surface* surface, const SDL_Rect& r) {
-    const uint32_t* src = raster.Row(r.y) + r.x;
-    auto* dst = static_cast<uint8_t*>(surface->pixels) + r.y * surface->pitch +
-                r.x * surface->format->BytesPerPixel;
-    if (surface->format->format != SDL_PIXELFORMAT_XRGB8888) {
-        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_XRGB8888, src, raster.Width() * 4,
-                          surface->format->format, dst, surface->pitch);
+// Copies the logical rectangle `r` of the raster into the surface at the scale: in one pass
+// when the surface has the raster's own pixel format and room for all of it, else through a
+// scaled copy. The surface lacks room for the last logical row or column when a window
+// manager gave the window a size that is no multiple of N.
+void CopyRect(const Raster& raster, const DisplayScale& scale, SDL_Surface* surface,
+              const TRect& r) {
+    const TRect p = scale.ToPhysical(r);
+    const TRect shown = p.Intersect(TRect{0, 0, surface->w, surface->h});
+    if (shown.IsEmpty())
+        return;
+    auto* dst = static_cast<uint8_t*>(surface->pixels) + shown.Top * surface->pitch +
+                shown.Left * surface->format->BytesPerPixel;
+    if (shown == p && surface->format->format == SDL_PIXELFORMAT_XRGB8888) {
+        scale.Copy(raster, r, static_cast<uint32_t*>(surface->pixels),
+                   static_cast<size_t>(surface->pitch));
         return;
     }
-    for (int y = 0; y < r.h; ++y) {
-        std::copy_n(src, r.w, reinterpret_cast<uint32_t*>(dst));
-        src += raster.Width();
-        dst += surface->pitch;
+    if (shown == p && scale.Factor() == 1) {
+        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_XRGB8888,
+                          raster.Row(r.Top) + r.Left, raster.Width() * 4, surface->format->format,
+                          dst, surface->pitch);
+        return;
     }
+    std::vector<uint32_t> scaled(static_cast<size_t>(p.Width()) * p.Height());
+    const size_t pitch = static_cast<size_t>(p.Width()) * sizeof(uint32_t);
+    scale.Copy(raster, r, scaled.data(), pitch, Point(p.Left, p.Top));
+    SDL_ConvertPixels(shown.Width(), shown.Height(), SDL_PIXELFORMAT_XRGB8888, scaled.data(),
+                      static_cast<int>(pitch), surface->format->format, dst, surface->pitch);
 }
 
 } // namespace
@@ -117,7 +132,13 @@ SdlBackend::SdlBackend() {
     // The window system's own events tell where in the event stream a move took effect.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     const char* video = SDL_GetCurrentVideoDriver();
-    place_ = WindowPlace(video != nullptr && std::strcmp(video, "x11") == 0);
+    const bool x11 = video != nullptr && std::strcmp(video, "x11") == 0;
+    place_ = WindowPlace(x11);
+    const char* own_scale = std::getenv("DOTWRIGHT_SCALE");
+    const char* gdk_scale = std::getenv("GDK_SCALE");
+    scale_ = DisplayScale(ChooseScale(own_scale, gdk_scale, nullptr));
+    // The resources come with the window's display.
+    scale_from_resources_ = x11 && !ScaleDecided(own_scale, gdk_scale);
     mods_ = Mods(SDL_GetModState());
     const char* exit_after = std::getenv("DW_EXIT_AFTER_FIRST_FRAME");
     exit_after_first_frame_ = exit_after != nullptr && std::strcmp(exit_after, "1") == 0;
@@ -137,12 +158,15 @@ void SdlBackend::CreateWindow(const WindowSpec& wanted) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     if (wanted.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
-    const TRect& b = wanted.bounds;
-    window_ = SDL_CreateWindow(Windows1252ToUtf8(wanted.title).c_str(), b.Left, b.Top,
-                               std::max(1, b.Width()), std::max(1, b.Height()), flags);
+    const TRect b = Bounds(wanted.bounds.Left, wanted.bounds.Top,
+                           std::max(1, wanted.bounds.Width()), std::max(1, wanted.bounds.Height()));
+    const TRect shown = scale_.ToPhysical(b);
+    window_ = SDL_CreateWindow(Windows1252ToUtf8(wanted.title).c_str(), shown.Left, shown.Top,
+                               shown.Width(), shown.Height(), flags);
     if (window_ == nullptr)
         throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
-    place_.Reset(Bounds(b.Left, b.Top, std::max(1, b.Width()), std::max(1, b.Height())));
+    ChooseScaleFromResources(b);
+    place_.Reset(scale_.ToPhysical(b));
     resizable_ = wanted.resizable;
     resize_border_ = wanted.resize_border;
     UpdateResizeBand();
@@ -150,6 +174,20 @@ void SdlBackend::CreateWindow(const WindowSpec& wanted) {
         SDL_SetWindowHitTest(window_, HitTest, &resize_band_);
     ApplyIcon();
     SDL_StartTextInput();
+}
+
+// Once, with the first window: the hidden window takes its scaled place before it is shown.
+void SdlBackend::ChooseScaleFromResources(const TRect& bounds) {
+    if (!scale_from_resources_)
+        return;
+    scale_from_resources_ = false;
+    const DisplayScale scale(ChooseScale(nullptr, nullptr, X11ResourceText(window_).c_str()));
+    if (scale.Factor() == scale_.Factor())
+        return;
+    scale_ = scale;
+    const TRect shown = scale_.ToPhysical(bounds);
+    SDL_SetWindowPosition(window_, shown.Left, shown.Top);
+    SDL_SetWindowSize(window_, shown.Width(), shown.Height());
 }
 
 void SdlBackend::DestroyWindow() {
@@ -198,9 +236,17 @@ void SdlBackend::ApplyIcon() {
 void SdlBackend::SetWindowBounds(const TRect& bounds) {
     if (window_ == nullptr)
         return;
-    const TRect target =
+    const TRect wanted =
         Bounds(bounds.Left, bounds.Top, std::max(1, bounds.Width()), std::max(1, bounds.Height()));
     const TRect current = place_.Bounds();
+    // A place or size that someone else gave, in screen pixels, stays as long as the platform
+    // asks for what it already has.
+    const TRect had = scale_.ToLogical(current);
+    TRect target = scale_.ToPhysical(wanted);
+    if (wanted.Left == had.Left && wanted.Top == had.Top)
+        target = target.Offset(current.Left - target.Left, current.Top - target.Top);
+    if (wanted.Width() == had.Width() && wanted.Height() == had.Height())
+        target = Bounds(target.Left, target.Top, current.Width(), current.Height());
     if (target.Left != current.Left || target.Top != current.Top)
         SDL_SetWindowPosition(window_, target.Left, target.Top);
     if (target.Width() != current.Width() || target.Height() != current.Height())
@@ -210,7 +256,7 @@ void SdlBackend::SetWindowBounds(const TRect& bounds) {
 
 // SDL's own idea of the position lags behind while the window is moved quickly.
 TRect SdlBackend::WindowBounds() const {
-    return window_ != nullptr ? place_.Bounds() : TRect{};
+    return window_ != nullptr ? scale_.ToLogical(place_.Bounds()) : TRect{};
 }
 
 void SdlBackend::SetWindowState(WindowState state) {
@@ -227,7 +273,8 @@ void SdlBackend::SetWindowState(WindowState state) {
 }
 
 void SdlBackend::UpdateResizeBand() {
-    resize_band_ = resizable_ && state_ == WindowState::Normal ? resize_border_ : 0;
+    resize_band_ =
+        resizable_ && state_ == WindowState::Normal ? scale_.ToPhysical(resize_border_) : 0;
 }
 
 TRect SdlBackend::WorkArea() const {
@@ -235,7 +282,7 @@ TRect SdlBackend::WorkArea() const {
     SDL_Rect r{};
     if (SDL_GetDisplayUsableBounds(display, &r) != 0)
         return {};
-    return Bounds(r.x, r.y, r.w, r.h);
+    return scale_.LogicalInside(Bounds(r.x, r.y, r.w, r.h));
 }
 
 void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) {
@@ -245,7 +292,8 @@ void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) 
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr)
         return;
-    const TRect limit = raster.Bounds().Intersect(TRect{0, 0, surface->w, surface->h});
+    const TRect limit =
+        raster.Bounds().Intersect(scale_.ToLogical(TRect{0, 0, surface->w, surface->h}));
     std::vector<SDL_Rect> rects;
     rects.reserve(dirty.size());
     for (const TRect& d : dirty) {
@@ -266,8 +314,12 @@ void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) 
     const bool lock = SDL_MUSTLOCK(surface);
     if (lock && SDL_LockSurface(surface) != 0)
         return;
-    for (const SDL_Rect& r : rects)
-        CopyRect(raster, surface, r);
+    for (SDL_Rect& r : rects) {
+        const TRect shown = scale_.ToPhysical(Bounds(r.x, r.y, r.w, r.h))
+                                .Intersect(TRect{0, 0, surface->w, surface->h});
+        CopyRect(raster, scale_, surface, Bounds(r.x, r.y, r.w, r.h));
+        r = SDL_Rect{shown.Left, shown.Top, shown.Width(), shown.Height()};
+    }
     if (lock)
         SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
@@ -358,10 +410,10 @@ bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
 
 void SdlBackend::FillMouse(InputEvent& event, InputEvent::Type type, int x, int y) const {
     event.type = type;
-    event.x = x;
-    event.y = y;
-    event.screen_x = place_.Origin().x + x;
-    event.screen_y = place_.Origin().y + y;
+    event.x = scale_.ToLogical(x);
+    event.y = scale_.ToLogical(y);
+    event.screen_x = scale_.ToLogical(place_.Origin().x + x);
+    event.screen_y = scale_.ToLogical(place_.Origin().y + y);
     event.mods = mods_;
 }
 
@@ -382,13 +434,13 @@ bool SdlBackend::TranslateWindowEvent(const SDL_Event& sdl, bool placed_by_other
     // SDL echoes the program's own moves and sizes, some of them late: those are not news.
     case SDL_WINDOWEVENT_MOVED:
         event.type = InputEvent::Type::Moved;
-        event.x = place_.Bounds().Left;
-        event.y = place_.Bounds().Top;
+        event.x = scale_.ToLogical(place_.Bounds().Left);
+        event.y = scale_.ToLogical(place_.Bounds().Top);
         return placed_by_others;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         event.type = InputEvent::Type::Resized;
-        event.width = place_.Bounds().Width();
-        event.height = place_.Bounds().Height();
+        event.width = scale_.ToLogical(place_.Bounds()).Width();
+        event.height = scale_.ToLogical(place_.Bounds()).Height();
         return placed_by_others;
     case SDL_WINDOWEVENT_EXPOSED:
         event.type = InputEvent::Type::Expose;

@@ -9,6 +9,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/desktop_opener.h"
+#include "platform/backend/display_scale.h"
 #include "platform/backend/sdl/window_place.h"
 
 struct SDL_Window;
@@ -56,6 +57,7 @@ private:
     bool TranslateWindowEvent(const SDL_Event& sdl, bool placed_by_others, InputEvent& event) const;
     void FillMouse(InputEvent& event, InputEvent::Type type, int x, int y) const;
     void ApplyIcon();
+    void ChooseScaleFromResources(const TRect& bounds);
     void UpdateResizeBand();
 
     SDL_Window* window_ = nullptr;
@@ -66,6 +68,9 @@ private:
     unsigned mods_ = 0;
     bool exit_after_first_frame_ = false;
     DesktopOpener opener_;
+    // The platform's coordinates are the scale's logical ones; SDL and place_ use the screen's.
+    DisplayScale scale_;
+    bool scale_from_resources_ = false;
     WindowPlace place_;
     WindowState state_ = WindowState::Normal;
     bool resizable_ = false;

@@ -106,4 +106,69 @@ TEST(Painter, StretchScalesKeysAndBlends) {
     EXPECT_EQ(a.At(0, 1), 0x0000FFu) << "opaque copied";
 }
 
+TEST(Painter, ShrinkingCombinesTheDroppedPixelsWithAnd) {
+    // 4 x 1: a light face with a dark line at the right end; 3 x 3 of light with a dark
+    // bottom row; both shrunk by one, where nearest-pixel drops the dark line.
+    const uint32_t face = 0xC0C0C0, dark = 0x800000, key = 0x00FF00;
+    const uint32_t row[] = {face, face, face, dark};
+    const uint32_t square[] = {face, face, face, face, face, face, dark, dark, dark};
+    const uint32_t keyed[] = {key, dark, key, key};
+    const struct {
+        const char* name;
+        const uint32_t* image;
+        int width, height;
+        TRect dst;
+        dw::Painter::Blend blend;
+        std::vector<uint32_t> want; // the target's pixels, rows top first
+    } cases[] = {
+        {"a row of 4 into 3",
+         row,
+         4,
+         1,
+         {0, 0, 3, 1},
+         dw::Painter::Blend::Copy,
+         {face, face, dark}},
+        {"a row of 4 into 1", row, 4, 1, {0, 0, 1, 1}, dw::Painter::Blend::Copy, {dark}},
+        {"3 x 3 into 2 x 2",
+         square,
+         3,
+         3,
+         {0, 0, 2, 2},
+         dw::Painter::Blend::Copy,
+         {face, face, dark, dark}},
+        {"3 x 3 into 3 x 2 keeps the columns",
+         square,
+         3,
+         3,
+         {0, 0, 3, 2},
+         dw::Painter::Blend::Copy,
+         {face, face, face, dark, dark, dark}},
+        {"the key gives way to an opaque pixel",
+         keyed,
+         4,
+         1,
+         {0, 0, 2, 1},
+         dw::Painter::Blend::ColorKey,
+         {dark, Surface::kMarker}},
+        {"a row of 4 into 8 is plain doubling",
+         row,
+         4,
+         1,
+         {0, 0, 8, 1},
+         dw::Painter::Blend::Copy,
+         {face, face, face, face, face, face, dark, dark}},
+    };
+    for (const auto& c : cases) {
+        Surface s(10, 10);
+        dw::Painter(s.dc).Stretch(c.image, c.width, c.height, {0, 0, c.width, c.height}, c.dst,
+                                  c.blend, key);
+        std::vector<uint32_t> got;
+        for (int y = c.dst.Top; y < c.dst.Bottom; ++y)
+            for (int x = c.dst.Left; x < c.dst.Right; ++x)
+                got.push_back(s.At(x, y));
+        EXPECT_EQ(got, c.want) << c.name;
+        EXPECT_EQ(s.ChangedOutside(c.dst), 0) << c.name << ": nothing beyond the target";
+    }
+}
+
 } // namespace

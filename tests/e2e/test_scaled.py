@@ -1,0 +1,86 @@
+"""The installed program on a dense screen: shown N times larger, each window pixel as N x N
+screen pixels, and driven in the screen's pixels."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import E2EError, Session, _wait_for  # noqa: E402
+
+BINARY = os.environ.get("DW_BINARY", "dotwright")
+DARK = (128, 128, 255)
+LIT = (0, 0, 0)
+# Window coordinates, unscaled: the client area inside the 4 px frame and the 19 px caption,
+# Panel1 at 2, 15 in it.
+PANEL = (4 + 2, 23 + 15)
+CAPTION = (100, 10)
+DEC3 = (PANEL[0] + 146 + 20, PANEL[1] + 59 + 10)
+
+
+def cell_centre(k):
+    r, c = (k - 1) // 5, (k - 1) % 5
+    return PANEL[0] + 20 + 23 * c + 8, PANEL[1] + 16 + 22 * r + 8
+
+
+class Scaled(unittest.TestCase):
+    def start(self, n, env, width=1024, height=768, program=BINARY, args=()):
+        self.n = n
+        self.s = Session(program, args, width=width, height=height, env=env)
+        self.addCleanup(self.s.close)
+        self.wid = self.s.window("Dotwright", timeout=20)
+        self.x, self.y, w, h = self.s.geometry(self.wid)
+        self.assertEqual((self.x, self.y, w, h), (192 * n, 122 * n, 326 * n, 290 * n),
+                         f"window geometry at N = {n}")
+        return self.s.wait_pixel(*self.at(cell_centre(1)), DARK)
+
+    def at(self, p):
+        """The screen point in the middle of the screen pixels of window pixel p."""
+        return self.x + p[0] * self.n + self.n // 2, self.y + p[1] * self.n + self.n // 2
+
+    def read_dec3(self):
+        self.s.click(*self.at(DEC3))
+        self.s.key("Home", "shift+End", "ctrl+Insert")
+        self.s.settle()
+        return self.s.clipboard()
+
+    def test_at_scale_2_each_pixel_is_two_by_two_and_a_click_lights_its_cell(self):
+        self.start(2, {"DOTWRIGHT_SCALE": "2"}, height=900)
+        self.s.settle()
+        shot = self.s.screenshot()
+        blurred = []
+        for y in range(self.y, self.y + 580, 2):
+            for x in range(self.x, self.x + 652, 2):
+                block = {shot.pixel(x + dx, y + dy) for dx in (0, 1) for dy in (0, 1)}
+                if len(block) != 1:
+                    blurred.append((x - self.x, y - self.y))
+        self.assertEqual(blurred[:5], [], "2 x 2 blocks of more than one colour")
+        self.s.click(*self.at(cell_centre(11)))
+        self.s.wait_pixel(*self.at(cell_centre(11)), LIT)
+        self.assertEqual(self.read_dec3(), "16", "dec3 after the click on Shape11")
+
+    def test_xft_dpi_of_288_scales_by_3_and_a_caption_drag_moves_by_the_screen_distance(self):
+        # The server's resources are read when the program connects: set them first.
+        script = ("xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "
+                  "\"$(printf 'Xft.antialias:\\t1\\nXft.dpi:\\t288\\n')\" && exec \"$0\"")
+        self.start(3, {"DOTWRIGHT_SCALE": "", "GDK_SCALE": ""}, width=1400, height=1100,
+                   program="/bin/sh", args=["-c", script, BINARY])
+        x, y = self.x, self.y
+        gx, gy = self.at(CAPTION)
+        self.s.xdotool("mousemove", "--sync", gx, gy)
+        self.s.xdotool("mousedown", 1)
+        for i in (1, 2):
+            self.s.xdotool("mousemove", "--sync", gx + 60 * i // 2, gy + 30 * i // 2)
+        self.s.xdotool("mouseup", 1)
+        want = (x + 60, y + 30, 978, 870)
+        try:
+            _wait_for("the drag", lambda: self.s.geometry(self.wid) == want, timeout=5)
+        except E2EError:
+            raise E2EError(f"the window is at {self.s.geometry(self.wid)}, not {want}")
+        self.x, self.y = x + 60, y + 30
+        self.s.click(*self.at(cell_centre(40)))
+        self.s.wait_pixel(*self.at(cell_centre(40)), LIT)
+
+
+if __name__ == "__main__":
+    unittest.main()
