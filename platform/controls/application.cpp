@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/controls/popup_menu.h"
 #include "platform/system/property.h"
 #include "platform/winapi/window.h"
 #include "platform/winapi/window_system.h"
@@ -31,6 +32,7 @@ void TApplication::InstallHooks() {
     dw::WindowSystem& system = dw::WindowSystem::Instance();
     system.SetPreTranslateHook([](MSG& msg) { return IsKeyMsg(msg); });
     system.SetExceptionHook([this](std::exception_ptr error) { ShowError(error); });
+    dw::PopupMenu::Install();
     hooked_ = true;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/controls/application.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/graphics/color.h"
 #include "platform/streaming/form_reader.h"
 #include "platform/system/property.h"
@@ -30,6 +31,8 @@ TRect WorkArea() {
 } // namespace
 
 TForm::TForm(TComponent* owner) : TWinControl(owner), icon_(new TIcon()) {
+    // A form has a window menu, which the popup menu control shows.
+    dw::PopupMenu::Install();
     SetVisible(false);
     SetColor(clBtnFace);
     SetParentColor(false);

@@ -4,6 +4,7 @@
 #include "platform/winapi/frame_layout.h"
 #include "platform/winapi/frame_painter.h"
 #include "platform/winapi/virtual_keys.h"
+#include "platform/winapi/window_menu.h"
 #include "platform/winapi/window_placement.h"
 #include "platform/winapi/window_system.h"
 
@@ -81,8 +82,16 @@ LRESULT GetText(const WindowRecord& w, WPARAM wparam, LPARAM lparam) {
     return static_cast<LRESULT>(n);
 }
 
-LRESULT SysCommand(HWND hwnd, WPARAM wparam) {
+LRESULT SysCommand(HWND hwnd, WPARAM wparam, LPARAM lparam) {
     switch (wparam & 0xFFF0) {
+    case SC_MOVE:
+    case SC_SIZE:
+        WindowSystem::Get()->tracker().StartKeyboard(hwnd, wparam & 0xFFF0);
+        break;
+    case SC_KEYMENU:
+        if (lparam == ' ')
+            dw::WindowMenu::OpenBelowIcon(hwnd, true);
+        break;
     case SC_CLOSE:
         SendMessageA(hwnd, WM_CLOSE, 0, 0);
         break;
@@ -102,6 +111,10 @@ LRESULT SysCommand(HWND hwnd, WPARAM wparam) {
 }
 
 LRESULT NcButtonDown(HWND hwnd, WPARAM wparam, LPARAM lparam) {
+    if (wparam == HTSYSMENU) {
+        dw::WindowMenu::OpenBelowIcon(hwnd, false);
+        return 0;
+    }
     WindowSystem::Get()->tracker().Start(hwnd, static_cast<int>(wparam), LParamPoint(lparam));
     return 0;
 }
@@ -127,6 +140,39 @@ LRESULT SysKeyDown(HWND hwnd, WPARAM wparam, LPARAM lparam) {
         PostMessageA(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
     else if (wparam == VK_F10 && GetKeyState(VK_SHIFT) < 0)
         SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), -1);
+    return 0;
+}
+
+// Alt+Space opens the window menu of the top-level window, wherever the focus is.
+LRESULT SysChar(HWND hwnd, WPARAM wparam) {
+    if (wparam == ' ')
+        SendMessageA(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    return 0;
+}
+
+LRESULT NcRButtonUp(HWND hwnd, LPARAM lparam) {
+    SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), lparam);
+    return 0;
+}
+
+// A child hands the menu request on to its parent; a top-level window opens its window menu
+// for a point on its caption.
+LRESULT ContextMenu(HWND hwnd, WindowRecord& w, WPARAM wparam, LPARAM lparam) {
+    if (w.parent != nullptr)
+        return SendMessageA(w.parent->handle, WM_CONTEXTMENU, wparam, lparam);
+    if (lparam == -1)
+        return 0;
+    switch (NcHitTest(w, lparam)) {
+    case HTCAPTION:
+    case HTSYSMENU:
+    case HTMINBUTTON:
+    case HTMAXBUTTON:
+    case HTCLOSE:
+        dw::WindowMenu::OpenAt(hwnd, LParamPoint(lparam));
+        break;
+    default:
+        break;
+    }
     return 0;
 }
 
@@ -235,13 +281,17 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
         DestroyWindow(hwnd);
         return 0;
     case WM_SYSCOMMAND:
-        return SysCommand(hwnd, wparam);
+        return SysCommand(hwnd, wparam, lparam);
     case WM_NCLBUTTONDOWN:
         return NcButtonDown(hwnd, wparam, lparam);
     case WM_NCLBUTTONDBLCLK:
         return NcButtonDblClk(hwnd, *w, wparam, lparam);
     case WM_SYSKEYDOWN:
         return SysKeyDown(hwnd, wparam, lparam);
+    case WM_SYSCHAR:
+        return SysChar(hwnd, wparam);
+    case WM_NCRBUTTONUP:
+        return NcRButtonUp(hwnd, lparam);
     case WM_KEYUP:
         if (wparam == VK_APPS)
             SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), -1);
@@ -249,9 +299,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_RBUTTONUP:
         return RButtonUp(hwnd, lparam);
     case WM_CONTEXTMENU:
-        if (w->parent != nullptr)
-            return SendMessageA(w->parent->handle, WM_CONTEXTMENU, wparam, lparam);
-        return 0;
+        return ContextMenu(hwnd, *w, wparam, lparam);
     case WM_SETCURSOR:
         return SetCursorMessage(hwnd, *w, wparam, lparam);
     case WM_MOUSEACTIVATE:

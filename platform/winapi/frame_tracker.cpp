@@ -1,9 +1,11 @@
 #include "platform/winapi/frame_tracker.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/winapi/frame_layout.h"
 #include "platform/winapi/system_metrics.h"
+#include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window_system.h"
 
 namespace dw {
@@ -11,6 +13,28 @@ namespace {
 
 bool IsSizingCode(int hit) {
     return hit >= HTLEFT && hit <= HTBOTTOMRIGHT;
+}
+
+bool HasLeft(int hit) {
+    return hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT;
+}
+bool HasRight(int hit) {
+    return hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT;
+}
+bool HasTop(int hit) {
+    return hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT;
+}
+bool HasBottom(int hit) {
+    return hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT;
+}
+
+// The sizing code of a set of edges: 0 to 2 of them, one of each axis.
+int EdgesCode(bool left, bool right, bool top, bool bottom) {
+    if (top)
+        return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+    if (bottom)
+        return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+    return left ? HTLEFT : right ? HTRIGHT : 0;
 }
 
 WPARAM ButtonCommand(int hit, const WindowRecord& w) {
@@ -54,27 +78,140 @@ void FrameTracker::Motion(TPoint screen) {
         Cancel();
         return;
     }
+    if (keyboard_ && !mouse_anchored_) {
+        // The pointer's first place is where the mouse's part of the drag starts from.
+        if (kind_ == Kind::Size && hit_ == 0)
+            PickNearestEdge(screen);
+        mouse_anchored_ = true;
+        start_ = screen;
+        start_rect_ = w->rect;
+        return;
+    }
     const int dx = screen.x - start_.x, dy = screen.y - start_.y;
-    if (kind_ == Kind::Move) {
-        SetWindowPos(hwnd_, nullptr, start_rect_.Left + dx, start_rect_.Top + dy, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    } else if (kind_ == Kind::Size) {
-        TRect r = start_rect_;
-        const int min_w = metrics::kMinTrackWidth, min_h = metrics::kMinTrackHeight;
-        if (hit_ == HTLEFT || hit_ == HTTOPLEFT || hit_ == HTBOTTOMLEFT)
-            r.Left = std::min(r.Left + dx, r.Right - min_w);
-        if (hit_ == HTRIGHT || hit_ == HTTOPRIGHT || hit_ == HTBOTTOMRIGHT)
-            r.Right = std::max(r.Right + dx, r.Left + min_w);
-        if (hit_ == HTTOP || hit_ == HTTOPLEFT || hit_ == HTTOPRIGHT)
-            r.Top = std::min(r.Top + dy, r.Bottom - min_h);
-        if (hit_ == HTBOTTOM || hit_ == HTBOTTOMLEFT || hit_ == HTBOTTOMRIGHT)
-            r.Bottom = std::max(r.Bottom + dy, r.Top + min_h);
-        SetWindowPos(hwnd_, nullptr, r.Left, r.Top, r.Width(), r.Height(),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    if (kind_ == Kind::Move || kind_ == Kind::Size) {
+        Apply(dx, dy);
     } else if (kind_ == Kind::Button) {
         const LRESULT hit = SendMessageA(hwnd_, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
         SetPressed(hit == hit_);
     }
+}
+
+void FrameTracker::Apply(int dx, int dy) {
+    if (kind_ == Kind::Move) {
+        SetWindowPos(hwnd_, nullptr, start_rect_.Left + dx, start_rect_.Top + dy, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    TRect r = start_rect_;
+    const int min_w = metrics::kMinTrackWidth, min_h = metrics::kMinTrackHeight;
+    if (HasLeft(hit_))
+        r.Left = std::min(r.Left + dx, r.Right - min_w);
+    if (HasRight(hit_))
+        r.Right = std::max(r.Right + dx, r.Left + min_w);
+    if (HasTop(hit_))
+        r.Top = std::min(r.Top + dy, r.Bottom - min_h);
+    if (HasBottom(hit_))
+        r.Bottom = std::max(r.Bottom + dy, r.Top + min_h);
+    SetWindowPos(hwnd_, nullptr, r.Left, r.Top, r.Width(), r.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FrameTracker::StartKeyboard(HWND hwnd, WPARAM command) {
+    WindowRecord* w = system_.Find(hwnd);
+    if (w == nullptr || Active() || (w->style & (WS_MAXIMIZE | WS_MINIMIZE)))
+        return;
+    const FrameLayout layout(w->style, w->ex_style, w->rect.Width(), w->rect.Height());
+    if (command == SC_SIZE && !layout.Sizeable())
+        return;
+    kind_ = command == SC_SIZE ? Kind::Size : Kind::Move;
+    keyboard_ = true;
+    mouse_anchored_ = false;
+    hwnd_ = hwnd;
+    hit_ = 0;
+    start_rect_ = origin_rect_ = w->rect;
+    SendMessageA(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+    system_.SyncBackendCapture();
+}
+
+void FrameTracker::PickEdge(int vk) {
+    bool left = HasLeft(hit_), right = HasRight(hit_), top = HasTop(hit_), bottom = HasBottom(hit_);
+    if (!left && !right && (vk == VK_LEFT || vk == VK_RIGHT)) {
+        left = vk == VK_LEFT;
+        right = vk == VK_RIGHT;
+    } else if (!top && !bottom && (vk == VK_UP || vk == VK_DOWN)) {
+        top = vk == VK_UP;
+        bottom = vk == VK_DOWN;
+    }
+    hit_ = EdgesCode(left, right, top, bottom);
+}
+
+void FrameTracker::PickNearestEdge(TPoint screen) {
+    const WindowRecord* w = system_.Find(hwnd_);
+    if (w == nullptr)
+        return;
+    const TRect& r = w->rect;
+    const int d[] = {std::abs(screen.x - r.Left), std::abs(screen.x - r.Right),
+                     std::abs(screen.y - r.Top), std::abs(screen.y - r.Bottom)};
+    const int codes[] = {HTLEFT, HTRIGHT, HTTOP, HTBOTTOM};
+    int best = 0;
+    for (int i = 1; i < 4; ++i)
+        if (d[i] < d[best])
+            best = i;
+    hit_ = codes[best];
+}
+
+void FrameTracker::Key(int vk, bool ctrl) {
+    WindowRecord* w = system_.Find(hwnd_);
+    if (w == nullptr || !keyboard_) {
+        Cancel();
+        return;
+    }
+    switch (vk) {
+    case VK_RETURN:
+        End();
+        return;
+    case VK_ESCAPE: {
+        const TRect r = origin_rect_;
+        SetWindowPos(hwnd_, nullptr, r.Left, r.Top, r.Width(), r.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        End();
+        return;
+    }
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        break;
+    default:
+        return;
+    }
+    const bool horizontal = vk == VK_LEFT || vk == VK_RIGHT;
+    if (kind_ == Kind::Size) {
+        const bool picked =
+            horizontal ? HasLeft(hit_) || HasRight(hit_) : HasTop(hit_) || HasBottom(hit_);
+        if (!picked) {
+            // The first arrow of an axis picks that axis's edge and sizes nothing yet.
+            PickEdge(vk);
+            return;
+        }
+    }
+    const int step = ctrl ? 1 : 8;
+    const int dx = vk == VK_LEFT ? -step : vk == VK_RIGHT ? step : 0;
+    const int dy = vk == VK_UP ? -step : vk == VK_DOWN ? step : 0;
+    // Each key goes on from where the window is, and the mouse starts over from its next move.
+    start_rect_ = w->rect;
+    mouse_anchored_ = false;
+    Apply(dx, dy);
+}
+
+void FrameTracker::End() {
+    const HWND hwnd = hwnd_;
+    kind_ = Kind::None;
+    keyboard_ = false;
+    hwnd_ = nullptr;
+    system_.SyncBackendCapture();
+    if (system_.Find(hwnd) != nullptr)
+        SendMessageA(hwnd, WM_EXITSIZEMOVE, 0, 0);
 }
 
 void FrameTracker::Release(TPoint screen) {
@@ -87,6 +224,7 @@ void FrameTracker::Release(TPoint screen) {
     const bool pressed = pressed_;
     SetPressed(false);
     kind_ = Kind::None;
+    keyboard_ = false;
     hwnd_ = nullptr;
     system_.SyncBackendCapture();
     WindowRecord* w = system_.Find(hwnd);
@@ -104,6 +242,7 @@ void FrameTracker::Release(TPoint screen) {
 void FrameTracker::Cancel() {
     SetPressed(false);
     kind_ = Kind::None;
+    keyboard_ = false;
     hwnd_ = nullptr;
     system_.SyncBackendCapture();
 }
@@ -117,6 +256,7 @@ void FrameTracker::Forget(const WindowRecord& window) {
     if (w != nullptr && WindowTree::Within(*w, window)) {
         pressed_ = false;
         kind_ = Kind::None;
+        keyboard_ = false;
         hwnd_ = nullptr;
     }
 }

@@ -22,6 +22,12 @@ public:
     // Ends the drag; a caption button released under the pointer sends its WM_SYSCOMMAND.
     void Release(TPoint screen);
     void Cancel();
+    // Moving (SC_MOVE) or sizing (SC_SIZE) from the keyboard: the arrows move the window or
+    // the picked edge, the mouse does once it moves, Enter or a click keeps the new place
+    // and Escape puts the window back.
+    void StartKeyboard(HWND hwnd, WPARAM command);
+    bool Keyboard() const { return Active() && keyboard_; }
+    void Key(int vk, bool ctrl);
     // The caption button of `hwnd` to draw pressed, or 0.
     int PressedButton(HWND hwnd) const;
     void Forget(const WindowRecord& window);
@@ -29,6 +35,11 @@ public:
 private:
     enum class Kind { None, Move, Size, Button };
     void SetPressed(bool pressed);
+    // Moves or sizes the window from start_rect_ by (dx, dy), keeping the minimum size.
+    void Apply(int dx, int dy);
+    void PickEdge(int vk);
+    void PickNearestEdge(TPoint screen);
+    void End();
 
     WindowSystem& system_;
     Kind kind_ = Kind::None;
@@ -37,6 +48,9 @@ private:
     TPoint start_;
     TRect start_rect_;
     bool pressed_ = false;
+    bool keyboard_ = false;
+    bool mouse_anchored_ = false; // the keyboard drag has taken the pointer's first place
+    TRect origin_rect_;           // where Escape puts the window back
 };
 
 } // namespace dw

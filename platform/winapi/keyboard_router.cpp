@@ -76,6 +76,8 @@ void KeyboardRouter::Handle(const InputEvent& event) {
 }
 
 HWND KeyboardRouter::Target() const {
+    if (system_.Find(system_.KeyGrab()) != nullptr)
+        return system_.KeyGrab();
     const HWND focus = system_.focus().Focus();
     if (system_.Find(focus) != nullptr)
         return focus;
@@ -84,6 +86,10 @@ HWND KeyboardRouter::Target() const {
 }
 
 bool KeyboardRouter::Deliver(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (hwnd == system_.KeyGrab()) {
+        system_.Guard([&] { SendMessageA(hwnd, msg, wparam, lparam); });
+        return true;
+    }
     MSG m;
     m.hwnd = hwnd;
     m.message = msg;
@@ -103,6 +109,11 @@ void KeyboardRouter::KeyDown(const InputEvent& event) {
     system_.caret().Restart(system_.Now());
     drop_text_ = false;
     const bool alt = mods & kModAlt, ctrl = mods & kModCtrl;
+    if (system_.tracker().Keyboard()) {
+        drop_text_ = true;
+        system_.tracker().Key(vk, ctrl);
+        return;
+    }
     const bool sys = (alt && !ctrl) || vk == VK_F10;
     const HWND target = Target();
     if (target == nullptr)
@@ -134,6 +145,8 @@ void KeyboardRouter::KeyUp(const InputEvent& event) {
     const bool ctrl = event.mods & kModCtrl;
     keys.SetModifiers(vk == VK_MENU ? event.mods & ~kModAlt : event.mods);
     keys.Release(vk);
+    if (system_.tracker().Keyboard())
+        return;
     const bool sys = (alt && !ctrl) || vk == VK_F10;
     const HWND target = Target();
     if (target == nullptr)

@@ -7,6 +7,7 @@
 #include "platform/graphics/device_context.h"
 #include "platform/system/geometry.h"
 #include "platform/winapi/handles.h"
+#include "platform/winapi/menu_calls.h"
 #include "platform/winapi/messages.h"
 #include "platform/winapi/win_types.h"
 #include "platform/winapi/window_styles.h"

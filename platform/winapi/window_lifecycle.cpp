@@ -144,6 +144,11 @@ void WindowLifecycle::Forget(WindowRecord& window) {
     system->focus().Forget(window);
     system->mouse().Forget(window);
     system->tracker().Forget(window);
+    if (MenuTracker* menu = system->menu_tracker(); menu != nullptr && menu->IsOpen()) {
+        const WindowRecord* owner = system->Find(menu->Owner());
+        if (owner == nullptr || WindowTree::Within(*owner, window))
+            menu->Close();
+    }
     const WindowRecord* caret = system->Find(system->caret().Owner());
     if (caret != nullptr && WindowTree::Within(*caret, window))
         system->caret().Destroy();
@@ -159,6 +164,7 @@ void WindowLifecycle::Free(WindowRecord& window) {
         Free(*c);
     }
     system->timers().KillAll(window.handle);
+    system->menus().FreeOf(window.handle);
     system->tree().Free(window);
 }
 

@@ -12,6 +12,8 @@
 #include "platform/winapi/frame_tracker.h"
 #include "platform/winapi/keyboard_router.h"
 #include "platform/winapi/keyboard_state.h"
+#include "platform/winapi/menu_table.h"
+#include "platform/winapi/menu_tracker.h"
 #include "platform/winapi/mouse_router.h"
 #include "platform/winapi/paint_scheduler.h"
 #include "platform/winapi/system_caret.h"
@@ -102,6 +104,16 @@ public:
     KeyboardState& keys() { return keys_; }
     MouseRouter& mouse() { return mouse_; }
     FrameTracker& tracker() { return tracker_; }
+    MenuTable& menus() { return menus_; }
+    // What shows popup menus; nullptr until one is installed, and then no menu opens.
+    MenuTracker* menu_tracker() const { return menu_tracker_.get(); }
+    void SetMenuTracker(std::unique_ptr<MenuTracker> tracker) {
+        menu_tracker_ = std::move(tracker);
+    }
+    // While set, the keys go straight to this window (an open menu), past the focus and the
+    // pre-translate hook.
+    HWND KeyGrab() const { return key_grab_; }
+    void SetKeyGrab(HWND hwnd) { key_grab_ = hwnd; }
     CursorShape Cursor() const { return cursor_; }
     void SetCursorShape(CursorShape shape);
 
@@ -134,6 +146,8 @@ private:
     MouseRouter mouse_;
     KeyboardRouter keyboard_;
     FrameTracker tracker_;
+    MenuTable menus_;
+    HWND key_grab_ = nullptr;
     HWND main_ = nullptr;
     CursorShape cursor_ = CursorShape::Arrow;
     bool backend_capture_ = false;
@@ -146,6 +160,7 @@ private:
     IdleHook idle_;
     ExceptionHook exception_hook_;
     Settings settings_;
+    std::unique_ptr<MenuTracker> menu_tracker_;
 };
 
 } // namespace dw

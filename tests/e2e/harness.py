@@ -52,7 +52,7 @@ class Launched:
 
 class Session:
     def __init__(self, program, args=(), width=1024, height=768, env=None,
-                 window_manager=False):
+                 window_manager=False, wm_config=None):
         self._procs = []
         self._outputs = []
         self.display = None
@@ -61,7 +61,7 @@ class Session:
         try:
             self._start_x(width, height)
             if window_manager:
-                self._start_window_manager()
+                self._start_window_manager(wm_config)
             self._main = self.launch(program, args, env)
             self.program = self._main.process
         except BaseException:
@@ -102,9 +102,14 @@ class Session:
         # The window at its own size, whatever scale the desktop running the tests has.
         self.env["DOTWRIGHT_SCALE"] = "1"
 
-    def _start_window_manager(self):
+    def _start_window_manager(self, config=None):
+        """Starts openbox; `config`, when given, is the text of its rc.xml."""
         home = os.path.join(self._tmp.name, "wm-home")
         os.mkdir(home)
+        if config is not None:
+            os.makedirs(os.path.join(home, ".config", "openbox"))
+            with open(os.path.join(home, ".config", "openbox", "rc.xml"), "w") as f:
+                f.write(config)
         self._spawn(["openbox", "--sm-disable"], env=dict(self.env, HOME=home),
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 

@@ -4,9 +4,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/controls/accel_text.h"
 #include "platform/controls/control.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/edit_context_menu.h"
+#include "platform/winapi/frame_layout.h"
+#include "platform/winapi/menu_calls.h"
 #include "platform/winapi/system_metrics.h"
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window.h"
@@ -204,16 +207,85 @@ void Robot::Paste(const std::string& text) {
 
 void Robot::ChooseFromContextMenu(const TEdit& edit, const std::string& caption) {
     RightClick(Centre(edit));
-    const EditContextMenu* menu = edit.ContextMenu();
-    if (menu == nullptr)
+    if (edit.ContextMenu() == nullptr)
         throw std::runtime_error("robot: the context menu did not open");
-    const TRect item = menu->ItemRectOf(caption);
-    if (item.IsEmpty())
+    // A greyed item is clicked all the same, as a user may: the menu stays open.
+    const std::optional<TRect> item = MenuItem(0, caption);
+    if (!item)
         throw std::runtime_error("robot: the context menu has no item '" + caption + "'");
-    POINT p{(item.Left + item.Right) / 2, (item.Top + item.Bottom) / 2};
-    ClientToScreen(menu->Handle(), &p);
+    Click({(item->Left + item->Right) / 2, (item->Top + item->Bottom) / 2});
+}
+
+bool Robot::MenuOpen() const {
+    const MenuTracker* menu = system().menu_tracker();
+    return menu != nullptr && menu->IsOpen();
+}
+
+namespace {
+
+// The position of the item of a caption in a menu, or -1.
+int PositionOf(HMENU menu, const std::string& caption) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        const UINT pos = static_cast<UINT>(i);
+        if (GetMenuState(menu, pos, MF_BYPOSITION) & MF_SEPARATOR)
+            continue;
+        char text[256];
+        GetMenuStringA(menu, pos, text, sizeof text, MF_BYPOSITION);
+        std::string shown = ParseAccel(text).shown;
+        if (shown.substr(0, shown.find('\t')) == caption)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<TRect> Robot::MenuItem(int level, const std::string& caption) const {
+    const MenuTracker* menu = system().menu_tracker();
+    if (menu == nullptr || level < 0 || level >= menu->Levels())
+        return std::nullopt;
+    const int i = PositionOf(menu->LevelMenu(level), caption);
+    if (i < 0)
+        return std::nullopt;
+    const TRect r = menu->ItemRect(level, i);
+    POINT p{r.Left, r.Top};
+    ClientToScreen(menu->LevelWindow(level), &p);
     const TRect window = backend_->WindowBounds();
-    Click({p.x - window.Left, p.y - window.Top});
+    return Bounds(p.x - window.Left, p.y - window.Top, r.Width(), r.Height());
+}
+
+void Robot::ChooseFromMenu(const std::vector<std::string>& path) {
+    for (size_t step = 0; step < path.size(); ++step) {
+        const int level = static_cast<int>(step);
+        const MenuTracker* menu = system().menu_tracker();
+        if (menu == nullptr || !menu->IsOpen() || level >= menu->Levels())
+            throw std::runtime_error("robot: no menu open for '" + path[step] + "'");
+        const HMENU m = menu->LevelMenu(level);
+        const int i = PositionOf(m, path[step]);
+        if (i < 0)
+            throw std::runtime_error("robot: the menu has no item '" + path[step] + "'");
+        if (GetMenuState(m, static_cast<UINT>(i), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED))
+            throw std::runtime_error("robot: the menu item '" + path[step] + "' is greyed");
+        const TRect item = *MenuItem(level, path[step]);
+        Click({(item.Left + item.Right) / 2, (item.Top + item.Bottom) / 2});
+    }
+}
+
+void Robot::OpenWindowMenu() {
+    WindowSystem& ws = system();
+    const HWND main = ws.MainWindow();
+    const WindowRecord* w = ws.Find(main);
+    if (w == nullptr)
+        throw std::runtime_error("robot: no main window");
+    const TRect icon = FrameLayout(w->style, w->ex_style, w->rect.Width(), w->rect.Height()).Icon();
+    Click({(icon.Left + icon.Right) / 2, (icon.Top + icon.Bottom) / 2});
+    if (!MenuOpen())
+        throw std::runtime_error("robot: the window menu did not open");
+}
+
+void Robot::ChooseFromWindowMenu(const std::vector<std::string>& path) {
+    OpenWindowMenu();
+    ChooseFromMenu(path);
 }
 
 void Robot::Advance(uint64_t ms) {

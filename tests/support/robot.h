@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/headless_backend.h"
@@ -61,6 +62,17 @@ public:
     // Opens an edit's context menu with a right click and chooses the item of that caption
     // ("Paste", "Select All" ...); throws when the menu or the item is missing.
     void ChooseFromContextMenu(const TEdit& edit, const std::string& caption);
+
+    // Menus, the window menu and every other: whether one is open; where the item of a
+    // caption (its '&' and shortcut left out) of an open level lies, in window coordinates.
+    bool MenuOpen() const;
+    std::optional<TRect> MenuItem(int level, const std::string& caption) const;
+    // Clicks the items of a path through the open menu and its submenus, a caption a level
+    // ({"Pattern", "Copy as hex"}); throws when an item is missing or greyed.
+    void ChooseFromMenu(const std::vector<std::string>& path);
+    // Opens the window menu of the main window by a click on its icon.
+    void OpenWindowMenu();
+    void ChooseFromWindowMenu(const std::vector<std::string>& path);
 
     // Moves the virtual clock, firing every timer at the moment it falls due.
     void Advance(uint64_t ms);

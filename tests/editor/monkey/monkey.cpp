@@ -465,10 +465,9 @@ bool Monkey::CellOnScreen(const TShape& cell, TPoint& where) const {
 }
 
 bool Monkey::MenuOpen() const {
-    for (const TumNumberEdit* edit : Edits())
-        if (const dw::EditContextMenu* menu = edit->ContextMenu(); menu && menu->IsOpen())
-            return true;
-    return false;
+    // An edit's context menu or the window menu, with its submenus, covers the cells.
+    const dw::MenuTracker* menu = robot_->system().menu_tracker();
+    return menu != nullptr && menu->IsOpen();
 }
 
 std::vector<TShape*> Monkey::Cells() const {

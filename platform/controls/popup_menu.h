@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/controls/menu_level.h"
+#include "platform/winapi/menu_tracker.h"
+
+class TFont;
+
+namespace dw {
+
+// The popup menu control: the one that shows every menu, the edit's context menu and the
+// window menu alike, with its submenus. Its levels are child windows of the top-level window,
+// raised above everything in it. While it is open the first level holds the mouse capture
+// and takes the keys, so nothing else in the window sees them: a click outside every level
+// closes them all and goes no further. The focus stays where it was.
+class PopupMenu : public MenuTracker {
+public:
+    // Milliseconds the pointer rests on an item before its submenu opens.
+    static constexpr UINT kSubmenuDelay = 400;
+
+    // Makes the window system's menu tracker one of these, unless it has one.
+    static void Install();
+
+    PopupMenu();
+    ~PopupMenu() override;
+    PopupMenu(const PopupMenu&) = delete;
+    PopupMenu& operator=(const PopupMenu&) = delete;
+
+    void Open(Request request) override;
+    void Close() override;
+    bool IsOpen() const override { return depth_ > 0; }
+    HWND Owner() const override { return request_.owner; }
+    int Levels() const override { return depth_; }
+    HMENU LevelMenu(int level) const override;
+    HWND LevelWindow(int level) const override;
+    int Hot(int level) const override;
+    TRect ItemRect(int level, int position) const override;
+
+private:
+    LRESULT Proc(int level, HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
+    MenuLevel& Level(int level) const { return *levels_[static_cast<size_t>(level)]; }
+    MenuLevel& Deepest() const { return Level(depth_ - 1); }
+    // Shows `menu` as level `level`: the first at a point of the root's client area, a
+    // submenu beside item `position` of the level above.
+    bool ShowLevel(int level, HMENU menu, int position, TPoint at, bool keyboard);
+    void OpenSubmenu(int level, bool keyboard);
+    void CloseFrom(int level);
+    // The level and item under a point of the root's client area; level -1 outside them all.
+    std::pair<int, int> Find(TPoint root_client) const;
+    void Step(int direction);
+    void Home(bool end);
+    void Choose(int level, int index, bool keyboard);
+    void Key(WPARAM vk);
+    void Letter(unsigned char c);
+    void Mouse(UINT msg, TPoint root_client);
+    void Hover(int level, int index);
+
+    std::unique_ptr<TFont> font_;
+    std::vector<std::unique_ptr<MenuLevel>> levels_;
+    int depth_ = 0;
+    Request request_;
+    uint64_t opened_at_ = 0;
+    int pending_level_ = -1; // the level whose hot item's submenu the timer opens
+};
+
+} // namespace dw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/winapi/menu_calls.h"
+
+namespace dw {
+
+// The menus of the window system. A menu is owned by nobody (made by CreatePopupMenu and
+// not yet appended), by its parent menu (a submenu) or by a window (its window menu); freeing
+// a menu frees its submenus.
+class MenuTable {
+public:
+    struct Item {
+        UINT flags = 0; // MF_* type and state bits
+        UINT id = 0;
+        HMENU submenu = nullptr;
+        std::string text;
+    };
+    struct Menu {
+        HMENU handle = nullptr;
+        HMENU parent = nullptr;
+        HWND window = nullptr;
+        std::vector<Item> items;
+    };
+
+    HMENU Create();
+    Menu* Find(HMENU menu) const;
+    void Free(HMENU menu);
+    // The window menu of a window, or nullptr.
+    HMENU OfWindow(HWND window) const;
+    // Frees the window menu of a window that goes.
+    void FreeOf(HWND window);
+    void Clear();
+
+    // The item named by id (MF_BYCOMMAND, searched through the submenus too) or by position;
+    // nullptr when there is none.
+    Item* Lookup(HMENU menu, UINT item, UINT flags) const;
+
+private:
+    static constexpr uintptr_t kFirstHandle = 0x20000;
+    std::vector<std::unique_ptr<Menu>> slots_; // indexed by handle - kFirstHandle
+};
+
+} // namespace dw

@@ -1,0 +1,113 @@
+"""The window menu of the installed program under Xvfb: a click on the title-bar icon shows it
+below the icon, Alt+Space then "c" ends the program, and under a window manager Alt+Space then
+"x" maximises the window."""
+
+import os
+import re
+import shutil
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import E2EError, Session, _wait_for  # noqa: E402
+
+BINARY = os.environ.get("DW_BINARY", "dotwright")
+DARK = (128, 128, 255)
+FACE = (192, 192, 192)
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+# Window coordinates: the icon in the caption, and the menu's top-left corner at the frame's
+# inner corner under the caption (4 px frame, 19 px caption).
+ICON = (14, 13)
+MENU = (4, 23)
+# The menu's items are 17 px high inside a 3 px border; "Move" is the second, the first that
+# is not greyed while the window is neither minimised nor maximised.
+MOVE_ROW = (MENU[1] + 3 + 17, MENU[1] + 3 + 34)
+FIRST_CELL = (4 + 2 + 20 + 8, 23 + 15 + 16 + 8)
+
+
+def rc_without_alt_space():
+    """The system's openbox configuration without its own Alt+Space binding, which would take
+    the key before any program sees it."""
+    with open("/etc/xdg/openbox/rc.xml") as f:
+        text = f.read()
+    return re.sub(r'<keybind key="A-space">.*?</keybind>', "", text, flags=re.S)
+
+
+class WindowMenu(unittest.TestCase):
+    def start(self, window_manager=False, wm_config=None):
+        self.s = Session(BINARY, window_manager=window_manager, wm_config=wm_config)
+        self.addCleanup(self.s.close)
+        self.wid = self.s.window("Dotwright", timeout=20)
+        self.x, self.y, w, h = self.s.geometry(self.wid)
+        self.s.wait_pixel(*self.at(FIRST_CELL), DARK)
+        return w, h
+
+    def at(self, p):
+        return self.x + p[0], self.y + p[1]
+
+    def menu_faults(self, shot):
+        faults = []
+        if shot.pixel(*self.at((MENU[0] + 1, MENU[1] + 1))) != WHITE:
+            faults.append("no raised border at the menu's corner")
+        if shot.pixel(*self.at((MENU[0] + 4, MENU[1] + 4))) != FACE:
+            faults.append("no button face inside the border")
+        ink = [shot.pixel(*self.at((x, y))) for y in range(*MOVE_ROW)
+               for x in range(MENU[0] + 20, MENU[0] + 60)]
+        if BLACK not in ink and WHITE not in ink:
+            faults.append("no caption in the Move row")
+        return faults
+
+    def wait_menu(self, what):
+        last = [None]
+
+        def shown():
+            last[0] = self.menu_faults(self.s.screenshot())
+            return not last[0]
+        try:
+            _wait_for(what, shown, timeout=5, step=0.05)
+        except E2EError:
+            raise E2EError(f"{what}: {last[0]}")
+
+    def test_a_click_on_the_icon_shows_the_menu_below_the_icon(self):
+        self.start()
+        before = self.s.screenshot()
+        self.assertTrue(self.menu_faults(before), "no menu before the click")
+        self.s.click(*self.at(ICON))
+        self.wait_menu("the menu below the icon")
+        self.s.key("Escape")
+        _wait_for("the menu to close",
+                  lambda: self.menu_faults(self.s.screenshot()), timeout=5, step=0.05)
+        self.assertIsNone(self.s.program.poll(), "the program runs on")
+
+    def test_alt_space_then_c_ends_the_program_with_exit_code_zero(self):
+        self.start()
+        self.s.key("alt+space")
+        self.wait_menu("the menu after Alt+Space")
+        self.s.key("c")
+        self.assertEqual(self.s.wait_exit(), 0, "exit code after Close")
+
+    def test_alt_space_then_x_maximises_under_a_window_manager(self):
+        if not shutil.which("openbox") or not os.path.exists("/etc/xdg/openbox/rc.xml"):
+            self.skipTest("openbox is missing")
+        w, h = self.start(window_manager=True, wm_config=rc_without_alt_space())
+        screen_w, screen_h = self.s.screen_size()
+        self.s.key("alt+space")
+        self.x, self.y, _, _ = self.s.geometry(self.wid)
+        self.wait_menu("the program's own menu after Alt+Space")
+        self.s.key("x")
+
+        def maximised():
+            _, _, mw, mh = self.s.geometry(self.wid)
+            return mw == screen_w and mh > h
+        try:
+            _wait_for("the window to fill the screen", maximised, timeout=10)
+        except E2EError:
+            raise E2EError(f"the window is {self.s.geometry(self.wid)}, the screen "
+                           f"{screen_w}x{screen_h}")
+        self.s.key("alt+F4")
+        self.assertEqual(self.s.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

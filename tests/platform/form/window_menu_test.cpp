@@ -1,0 +1,346 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/controls/menu_level.h"
+#include "platform/graphics/text_out.h"
+#include "platform/winapi/frame_layout.h"
+#include "platform/winapi/menu_calls.h"
+#include "platform/winapi/system_metrics.h"
+#include "platform/winapi/virtual_keys.h"
+#include "tests/platform/form/form_fixture.h"
+
+namespace {
+
+// The box form, shown, with its window menu.
+class WindowMenuTest : public FormFixture {
+public:
+    void SetUp() override {
+        FormFixture::SetUp();
+        ShowForm();
+    }
+
+    HWND Hwnd() const { return form->Handle(); }
+    dw::MenuTracker& Tracker() { return *robot.system().menu_tracker(); }
+    dw::FrameLayout Layout() const {
+        return dw::FrameLayout(static_cast<DWORD>(GetWindowLongA(Hwnd(), GWL_STYLE)),
+                               static_cast<DWORD>(GetWindowLongA(Hwnd(), GWL_EXSTYLE)),
+                               form->Width(), form->Height());
+    }
+    TPoint IconCentre() const {
+        const TRect r = Layout().Icon();
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    // The open menu's outer rectangle in window coordinates.
+    TRect MenuRect() {
+        RECT r;
+        GetWindowRect(Tracker().LevelWindow(0), &r);
+        const TRect window = robot.backend().WindowBounds();
+        return r.Offset(-window.Left, -window.Top);
+    }
+    TRect WindowRect() const {
+        RECT r;
+        GetWindowRect(Hwnd(), &r);
+        return r;
+    }
+    static uint32_t Rgb(TColor c) {
+        return dw::ColorRefToPixel(static_cast<uint32_t>(ColorToRGB(c)));
+    }
+    // The greyed standard items of the window menu, by their SC_ codes, after it opened.
+    std::vector<UINT> Greyed() {
+        const HMENU menu = GetSystemMenu(Hwnd(), FALSE);
+        std::vector<UINT> out;
+        for (const UINT sc : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+            if (GetMenuState(menu, sc, MF_BYCOMMAND) & MF_GRAYED)
+                out.push_back(sc);
+        return out;
+    }
+};
+
+TEST_F(WindowMenuTest, TheStandardItemsInOrder) {
+    const HMENU menu = GetSystemMenu(Hwnd(), FALSE);
+    EXPECT_EQ(GetSystemMenu(Hwnd(), FALSE), menu) << "the window keeps one copy";
+    const std::vector<std::string> want{"&Restore",  "&Move", "&Size",         "Mi&nimize",
+                                        "Ma&ximize", "",      "&Close\tAlt+F4"};
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(want.size()));
+    for (size_t i = 0; i < want.size(); ++i) {
+        char text[64] = "";
+        GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        EXPECT_EQ(text, want[i]) << "item " << i;
+    }
+    EXPECT_TRUE(GetMenuState(menu, 5, MF_BYPOSITION) & MF_SEPARATOR);
+}
+
+TEST_F(WindowMenuTest, AClickOnTheIconOpensItBelowTheIcon) {
+    robot.Click(IconCentre());
+    ASSERT_TRUE(Tracker().IsOpen());
+    const TRect m = MenuRect();
+    const dw::FrameLayout layout = Layout();
+    EXPECT_EQ(m.Left, layout.Border()) << "at the frame's inner corner";
+    EXPECT_EQ(m.Top, layout.Border() + dw::metrics::kCaption) << "under the caption";
+    EXPECT_EQ(Tracker().Hot(0), -1) << "opened by the mouse, nothing is hot";
+    // The picture: the raised border's white inner line, the button face, the black corner.
+    EXPECT_EQ(robot.Pixel(m.Left + 1, m.Top + 1), Rgb(clBtnHighlight));
+    EXPECT_EQ(robot.Pixel(m.Left + 4, m.Top + 4), Rgb(clBtnFace));
+    EXPECT_EQ(robot.Pixel(m.Right - 1, m.Bottom - 1), Rgb(clBlack));
+    const TRect restore = *robot.MenuItem(0, "Restore");
+    EXPECT_EQ(restore.Top, m.Top + dw::MenuLevel::kBorder) << "Restore is the first item";
+}
+
+TEST_F(WindowMenuTest, AltSpaceOpensItInTheSamePlaceWithTheFirstUsableItemHot) {
+    form->Box1->SetFocus();
+    robot.Pump();
+    robot.Key(VK_SPACE, dw::kModAlt);
+    ASSERT_TRUE(Tracker().IsOpen());
+    const dw::FrameLayout layout = Layout();
+    EXPECT_EQ(MenuRect().Left, layout.Border());
+    EXPECT_EQ(MenuRect().Top, layout.Border() + dw::metrics::kCaption);
+    EXPECT_EQ(Tracker().Hot(0), 1) << "Restore is greyed; Move is the first usable";
+    const TRect move = *robot.MenuItem(0, "Move");
+    EXPECT_EQ(robot.Pixel(move.Left + 2, move.Top + 2), Rgb(clHighlight));
+    EXPECT_EQ(GetFocus(), form->Box1->Handle()) << "the focus stays";
+    robot.Key(VK_ESCAPE);
+    EXPECT_FALSE(Tracker().IsOpen());
+}
+
+TEST_F(WindowMenuTest, ARightClickOnTheCaptionOpensItAtThePointer) {
+    const TPoint at{120, 10};
+    ASSERT_EQ(SendMessageA(Hwnd(), WM_NCHITTEST, 0,
+                           MAKELPARAM(WindowRect().Left + at.x, WindowRect().Top + at.y)),
+              HTCAPTION);
+    robot.RightClick(at);
+    ASSERT_TRUE(Tracker().IsOpen());
+    EXPECT_EQ(MenuRect().Left, at.x);
+    EXPECT_EQ(MenuRect().Top, Layout().Client().Top)
+        << "at the top of the window's inside, the nearest to the pointer a menu can be";
+    robot.RightClick({60, 100});
+    EXPECT_FALSE(Tracker().IsOpen()) << "a click outside closes it";
+    robot.RightClick({60, 100});
+    EXPECT_FALSE(Tracker().IsOpen()) << "a right click inside the window opens no window menu";
+}
+
+struct GreyCase {
+    const char* name;
+    DWORD remove_style;
+    int show; // SW_SHOWNORMAL, SW_MAXIMIZE, SW_MINIMIZE
+    std::vector<UINT> greyed;
+};
+
+class WindowMenuGreying : public WindowMenuTest, public ::testing::WithParamInterface<GreyCase> {};
+
+TEST_P(WindowMenuGreying, GreysWhatTheWindowCannotDo) {
+    const GreyCase& c = GetParam();
+    SetWindowLongA(Hwnd(), GWL_STYLE, GetWindowLongA(Hwnd(), GWL_STYLE) & ~c.remove_style);
+    ShowWindow(Hwnd(), c.show);
+    robot.Pump();
+    SendMessageA(Hwnd(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    robot.Pump();
+    ASSERT_TRUE(Tracker().IsOpen()) << c.name;
+    EXPECT_EQ(Greyed(), c.greyed) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, WindowMenuGreying,
+    ::testing::Values(
+        GreyCase{"Normal", 0, SW_SHOWNORMAL, {SC_RESTORE}},
+        GreyCase{"Maximized", 0, SW_MAXIMIZE, {SC_MOVE, SC_SIZE, SC_MAXIMIZE}},
+        GreyCase{"Minimized", 0, SW_MINIMIZE, {SC_SIZE, SC_MINIMIZE}},
+        GreyCase{"NotSizeable", WS_THICKFRAME, SW_SHOWNORMAL, {SC_RESTORE, SC_SIZE}},
+        GreyCase{"NoMinimizeBox", WS_MINIMIZEBOX, SW_SHOWNORMAL, {SC_RESTORE, SC_MINIMIZE}},
+        GreyCase{"NoMaximizeBox", WS_MAXIMIZEBOX, SW_SHOWNORMAL, {SC_RESTORE, SC_MAXIMIZE}}),
+    [](const ::testing::TestParamInfo<GreyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WindowMenuTest, EachItemDoesWhatTheCaptionButtonsDo) {
+    robot.ChooseFromWindowMenu({"Maximize"});
+    EXPECT_TRUE(IsZoomed(Hwnd()));
+    EXPECT_TRUE(robot.backend().State() == dw::WindowState::Maximized);
+    robot.ChooseFromWindowMenu({"Restore"});
+    EXPECT_FALSE(IsZoomed(Hwnd()));
+    robot.ChooseFromWindowMenu({"Minimize"});
+    EXPECT_TRUE(IsIconic(Hwnd()));
+    EXPECT_TRUE(robot.backend().State() == dw::WindowState::Minimized);
+    ShowWindow(Hwnd(), SW_RESTORE);
+    robot.Pump();
+    // Close, by its access letter, from input that the application's loop finds: the loop
+    // ends with exit code 0.
+    QueueKey(VK_SPACE, dw::kModAlt);
+    QueueKey('C');
+    dw::InputEvent text;
+    text.type = dw::InputEvent::Type::Text;
+    text.text = "c";
+    robot.backend().Push(text);
+    Application->Run();
+    EXPECT_EQ(form->closes, 1);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(robot.system().QuitCode(), 0);
+}
+
+TEST_F(WindowMenuTest, ADoubleClickOnTheIconStillCloses) {
+    robot.DoubleClick(IconCentre());
+    EXPECT_EQ(form->closes, 1) << "the first click opens the menu, the second closes";
+    EXPECT_FALSE(Tracker().IsOpen());
+}
+
+TEST_F(WindowMenuTest, ASecondClickOnTheIconLaterClosesOnlyTheMenu) {
+    robot.Click(IconCentre());
+    ASSERT_TRUE(Tracker().IsOpen());
+    robot.Advance(dw::metrics::kDoubleClickTime + 1);
+    robot.Click(IconCentre());
+    EXPECT_FALSE(Tracker().IsOpen());
+    EXPECT_EQ(form->closes, 0);
+}
+
+struct MoveCase {
+    const char* name;
+    std::vector<std::pair<int, unsigned>> keys; // after the item's letter
+    TRect delta;                                // added to the window's rectangle
+};
+
+class WindowMenuMoveSize : public WindowMenuTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(WindowMenuMoveSize, ArrowsMoveOrSizeAndEscapePutsBack) {
+    const MoveCase& c = GetParam();
+    const TRect before = WindowRect();
+    robot.Key(VK_SPACE, dw::kModAlt);
+    for (const auto& [vk, mods] : c.keys)
+        if (vk < 0)
+            robot.Type(std::string(1, static_cast<char>(-vk)));
+        else
+            robot.Key(vk, mods);
+    const TRect moved = WindowRect();
+    EXPECT_EQ(moved, TRect(before.Left + c.delta.Left, before.Top + c.delta.Top,
+                           before.Right + c.delta.Right, before.Bottom + c.delta.Bottom))
+        << c.name;
+    EXPECT_EQ(robot.backend().WindowBounds(), moved) << c.name << ": the backend follows";
+    robot.Key(VK_ESCAPE);
+    EXPECT_EQ(WindowRect(), before) << c.name << ": Escape puts it back";
+    robot.Key(VK_RIGHT);
+    EXPECT_EQ(WindowRect(), before) << c.name << ": the keys are the focus's again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WindowMenuMoveSize,
+    ::testing::Values(
+        MoveCase{"Move", {{-'m', 0}, {VK_RIGHT, 0}, {VK_RIGHT, 0}, {VK_DOWN, 0}}, {16, 8, 16, 8}},
+        MoveCase{"MoveFine",
+                 {{-'m', 0}, {VK_LEFT, dw::kModCtrl}, {VK_UP, dw::kModCtrl}},
+                 {-1, -1, -1, -1}},
+        MoveCase{
+            "SizeRightEdge", {{-'s', 0}, {VK_RIGHT, 0}, {VK_RIGHT, 0}, {VK_LEFT, 0}}, {0, 0, 0, 0}},
+        MoveCase{"SizeRightEdgeGrows", {{-'s', 0}, {VK_RIGHT, 0}, {VK_RIGHT, 0}}, {0, 0, 8, 0}},
+        MoveCase{"SizeTopEdge", {{-'s', 0}, {VK_UP, 0}, {VK_UP, 0}, {VK_UP, 0}}, {0, -16, 0, 0}},
+        MoveCase{"SizeCorner",
+                 {{-'s', 0}, {VK_DOWN, 0}, {VK_LEFT, 0}, {VK_DOWN, 0}, {VK_LEFT, 0}},
+                 {-8, 0, 0, 8}}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WindowMenuTest, EnterKeepsAndTheMinimumTrackingSizeHolds) {
+    const TRect before = WindowRect();
+    robot.Key(VK_SPACE, dw::kModAlt);
+    robot.Type("s");
+    robot.Key(VK_RIGHT);
+    for (int i = 0; i < 60; ++i)
+        robot.Key(VK_LEFT);
+    EXPECT_EQ(WindowRect().Width(), dw::metrics::kMinTrackWidth);
+    robot.Key(VK_RETURN);
+    EXPECT_EQ(WindowRect().Width(), dw::metrics::kMinTrackWidth) << "Enter keeps it";
+    EXPECT_EQ(WindowRect().Left, before.Left);
+}
+
+TEST_F(WindowMenuTest, AfterMoveTheMouseMovesTheWindowAndAClickKeeps) {
+    const TRect before = WindowRect();
+    robot.Key(VK_SPACE, dw::kModAlt);
+    robot.Type("m");
+    robot.Move({100, 100});
+    EXPECT_EQ(WindowRect(), before) << "the first motion only takes the pointer's place";
+    robot.Move({130, 110});
+    EXPECT_EQ(WindowRect(), before.Offset(30, 10));
+    // The window moved under the pointer: the same place on the screen is (100, 100) of it.
+    robot.Click({100, 100});
+    robot.Key(VK_ESCAPE);
+    EXPECT_EQ(WindowRect(), before.Offset(30, 10)) << "the click kept it; Escape is too late";
+}
+
+TEST_F(WindowMenuTest, AfterSizeTheMouseSizesTheNearestEdge) {
+    const TRect before = WindowRect();
+    robot.Key(VK_SPACE, dw::kModAlt);
+    robot.Type("s");
+    robot.Move({before.Width() - 10, 100});
+    robot.Move({before.Width() + 10, 100});
+    EXPECT_EQ(WindowRect(), TRect(before.Left, before.Top, before.Right + 20, before.Bottom));
+    robot.Key(VK_RETURN);
+}
+
+// A form that adds to its window menu, as a program does, and records what reaches its
+// window procedure.
+class TMenuForm : public TBoxForm {
+public:
+    using TBoxForm::TBoxForm;
+    void WndProc(TMessage& m) override {
+        if (m.Msg == WM_INITMENUPOPUP)
+            inits.emplace_back(reinterpret_cast<HMENU>(m.WParam), m.LParam);
+        if (m.Msg == WM_SYSCOMMAND && m.WParam < 0xF000)
+            commands.push_back(m.WParam);
+        TBoxForm::WndProc(m);
+    }
+    std::vector<std::pair<HMENU, LPARAM>> inits;
+    std::vector<WPARAM> commands;
+};
+
+// The application's main form is one of those.
+class ProgramMenuTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        scope.emplace();
+        Application->Initialize();
+        Application->CreateForm(f);
+        f->Show();
+        robot.Pump();
+    }
+    void TearDown() override { scope.reset(); }
+
+    dw::Robot robot;
+    std::optional<dw::ApplicationScope> scope;
+    TMenuForm* f = nullptr;
+};
+
+TEST_F(ProgramMenuTest, AProgramAddsItemsAndSeesTheirMessages) {
+    dw::MenuTracker& tracker = *robot.system().menu_tracker();
+    const HMENU menu = GetSystemMenu(f->Handle(), FALSE);
+    const HMENU sub = CreatePopupMenu();
+    AppendMenuA(sub, MF_STRING, 0x20, "&Hex\tCtrl+H");
+    AppendMenuA(sub, MF_STRING | MF_GRAYED, 0x21, "&Bin");
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&Pattern");
+    AppendMenuA(menu, MF_STRING | MF_CHECKED, 0x10, "&Grid");
+
+    robot.Key(VK_SPACE, dw::kModAlt);
+    ASSERT_TRUE(tracker.IsOpen());
+    ASSERT_EQ(f->inits.size(), 1u);
+    EXPECT_EQ(f->inits[0], std::make_pair(menu, MAKELPARAM(0, TRUE))) << "the window menu";
+    robot.Type("p");
+    ASSERT_EQ(f->inits.size(), 2u);
+    EXPECT_EQ(f->inits[1], std::make_pair(sub, MAKELPARAM(8, FALSE))) << "its submenu";
+    robot.Type("b");
+    EXPECT_TRUE(f->commands.empty()) << "a greyed item";
+    robot.Type("h");
+    EXPECT_EQ(f->commands, std::vector<WPARAM>{0x20});
+    EXPECT_TRUE(IsWindow(f->Handle())) << "DefWindowProc leaves an id it does not know alone";
+
+    robot.ChooseFromWindowMenu({"Grid"});
+    EXPECT_EQ(f->commands, (std::vector<WPARAM>{0x20, 0x10}));
+    robot.ChooseFromWindowMenu({"Pattern", "Hex"});
+    EXPECT_EQ(f->commands.back(), 0x20u) << "through the robot, by the mouse";
+
+    EXPECT_EQ(GetSystemMenu(f->Handle(), TRUE), nullptr) << "reverting";
+    EXPECT_FALSE(IsMenu(menu));
+    EXPECT_FALSE(IsMenu(sub)) << "the submenu went with its parent";
+    const HMENU fresh = GetSystemMenu(f->Handle(), FALSE);
+    EXPECT_EQ(GetMenuItemCount(fresh), 7) << "a fresh copy of the standard items";
+    delete f;
+    EXPECT_FALSE(IsMenu(fresh)) << "the window menu goes with its window";
+    EXPECT_FALSE(tracker.IsOpen());
+}
+
+} // namespace
