@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/dotwright.h"
+#include "app/standard_streams.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/controls/application.h"
 #include "platform/winapi/window_system.h"
@@ -9,6 +10,7 @@
 // What the operating system does before a GUI program's entry point: here, open the window
 // system on the real display. The program reads no arguments.
 int main() {
+    OpenClosedStandardStreams();
     try {
         dw::WindowSystem::Start(dw::CreateSdlBackend());
     } catch (const std::exception& e) {
@@ -20,6 +22,10 @@ int main() {
         // The application object, with the forms it owns, goes before the window system.
         dw::ApplicationScope application;
         code = WinMain(nullptr, nullptr, nullptr, 1);
+        // WinMain ends with 0 after the box that says why the main window could not be made;
+        // to the shell that start is a failure.
+        if (code == 0 && !Application->MainFormShown())
+            code = 1;
     }
     dw::WindowSystem::Shutdown();
     return code;

@@ -278,7 +278,10 @@ std::unique_ptr<FontHandle> FontEngine::Impl::Make(FontRequest request) {
         if (info.scalable)
             return MakeScalable(std::move(request), *m, info);
     }
-    throw Exception("No scalable font is available for '" + request.family + "'");
+    throw Exception("No font is available for '" + request.family +
+                    "', nor a scalable sans-serif font to stand in for it: install a sans-serif "
+                    "font, such as Debian's fonts-dejavu-core, and for the classic look "
+                    "fonts-wine and fonts-liberation2");
 }
 
 std::unique_ptr<FontHandle> FontEngine::Impl::MakeStrike(FontRequest request, const Match& m,
