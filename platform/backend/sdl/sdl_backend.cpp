@@ -282,6 +282,9 @@ void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) 
 }
 
 bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) {
+    // SDL cannot wait for a child's end: while an opener runs, the loop wakes now and then.
+    opener_.Reap();
+    deadline = opener_.PollBy(deadline, Now());
     SDL_Event sdl;
     for (;;) {
         int got = 0;
