@@ -132,6 +132,18 @@ class NoFont(unittest.TestCase):
         s.signal(signal.SIGTERM)
         self.assertNotEqual(s.wait_exit(), 0, "the exit code")
 
+    def test_closing_the_box_ends_the_program_with_a_failure(self):
+        s = self.start()
+        # xdotool's search does not see the box's title; xwininfo does.
+        def box():
+            tree = s.run("xwininfo", "-root", "-children", check=False)
+            return [line.split()[0] for line in tree.splitlines() if '"Dotwright"' in line]
+        wid = _wait_for("the message box", box, timeout=10)[0]
+        x, y, w, h = s.geometry(wid)
+        s.xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
+        s.xdotool("key", "--window", wid, "Return")
+        self.assertEqual(s.wait_exit(), 1, "the exit code")
+
 
 if __name__ == "__main__":
     unittest.main()
