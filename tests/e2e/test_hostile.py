@@ -11,7 +11,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session, _wait_for  # noqa: E402
+from harness import Session, _wait_for  # noqa: E402
 import test_about  # noqa: E402
 from test_about import ABOUT, BINARY, DARK, LINK, SURFACE, cell_centre  # noqa: E402
 
@@ -121,6 +121,8 @@ class NoFont(unittest.TestCase):
         self.addCleanup(s.close)
         _wait_for("the error message", lambda: "No font" in s.output() or
                   s.program.poll() is not None, timeout=20)
+        if s.program.poll() == 99:
+            self.skipTest("Wine's font folder cannot be covered here")
         return s
 
     def test_the_message_names_the_font_and_what_to_install_and_sigterm_ends_it(self):
