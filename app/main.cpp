@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/dotwright.h"
+#include "app/standard_streams.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/controls/application.h"
 #include "platform/winapi/window_system.h"
@@ -10,6 +11,7 @@
 // What the operating system does before a GUI program's entry point: here, open the window
 // system on the real display. Of its arguments the program answers only --help and --version.
 int main(int argc, char** argv) {
+    OpenClosedStandardStreams();
     if (const auto code = dw::AnswerCommandLine(argc, argv))
         return *code;
     try {
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
         // The application object, with the forms it owns, goes before the window system.
         dw::ApplicationScope application;
         code = WinMain(nullptr, nullptr, nullptr, 1);
+        // WinMain ends with 0 after the box that says why the main window could not be made;
+        // to the shell that start is a failure.
+        if (code == 0 && !Application->MainFormShown())
+            code = 1;
     }
     dw::WindowSystem::Shutdown();
     return code;

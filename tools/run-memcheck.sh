@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the scripted run of the real main window (a Debug build without sanitizers, in
 # build-memcheck) and runs it under valgrind's memcheck. Any memory error, any definitely
-# lost block, or a failed step of the script makes it exit non-zero. Leaks the fontconfig and
-# FreeType libraries keep on purpose are listed in tests/memcheck/valgrind.supp.
+# lost block, or a failed step of the script makes it exit non-zero. No suppressions: what
+# fontconfig and FreeType keep until exit is still reachable, which does not count.
 #
 # Usage: tools/run-memcheck.sh
 set -euo pipefail
@@ -19,11 +19,6 @@ fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=OFF -DDW_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target dotwright_scripted_run
 
-suppressions=()
-if [ -f "$root/tests/memcheck/valgrind.supp" ]; then
-    suppressions=(--suppressions="$root/tests/memcheck/valgrind.supp")
-fi
-
 valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
-    --show-leak-kinds=definite --track-origins=yes --num-callers=30 "${suppressions[@]}" \
+    --show-leak-kinds=definite --track-origins=yes --num-callers=30 \
     "$build/tests/memcheck/dotwright_scripted_run"

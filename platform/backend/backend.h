@@ -30,6 +30,9 @@ enum class CursorShape {
 
 enum class WindowState { Normal, Minimized, Maximized };
 
+// What became of the desktop's opener: still running, or ended with success or failure.
+enum class OpenerState { Running, Opened, Failed };
+
 // One piece of raw input for the single top-level window. Positions are in window coordinates
 // (origin at the outer top-left corner, frame included) and, for dragging, on the screen.
 struct InputEvent {
@@ -107,9 +110,12 @@ public:
     // A modal message box with one OK button.
     virtual void ShowMessageBox(const std::string& caption, const std::string& text) = 0;
 
-    // Hands an address or file to the desktop to open. True when the opener started and did
-    // not report a failure.
+    // Hands an address or file to the desktop's opener and returns at once; false when the
+    // opener could not be started. Every opener is reaped when it ends, also while the
+    // backend waits for input.
     virtual bool OpenDocument(const std::string& address) = 0;
+    // The state of the opener that OpenDocument started last; Failed when there is none.
+    virtual OpenerState LastOpener() = 0;
 };
 
 } // namespace dw

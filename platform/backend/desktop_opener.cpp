@@ -2,27 +2,39 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 
 #include <algorithm>
 
 extern char** environ;
 
 namespace dw {
+namespace {
+
+// Often enough that an ended opener is no zombie for long, rarely enough to cost nothing.
+constexpr uint64_t kReapPeriodMs = 100;
+
+} // namespace
 
 DesktopOpener::~DesktopOpener() {
-    ReapFinished();
+    Reap();
 }
 
-void DesktopOpener::ReapFinished() {
-    std::erase_if(running_, [](pid_t pid) {
+void DesktopOpener::Reap() {
+    std::erase_if(running_, [this](pid_t pid) {
         int status = 0;
-        return waitpid(pid, &status, WNOHANG) != 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == 0)
+            return false;
+        if (pid == last_)
+            last_state_ = done == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0
+                              ? OpenerState::Opened
+                              : OpenerState::Failed;
+        return true;
     });
 }
 
-bool DesktopOpener::Open(const std::string& address) {
-    ReapFinished();
+bool DesktopOpener::Start(const std::string& address) {
+    Reap();
     if (address.empty())
         return false;
     std::string program = "xdg-open";
@@ -31,20 +43,23 @@ bool DesktopOpener::Open(const std::string& address) {
     pid_t pid = 0;
     if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
         return false;
-    // xdg-open reports a failure quickly (no handler, bad address); a browser that it runs in
-    // its place may keep going, which counts as opened.
-    for (int waited_ms = 0; waited_ms < 1000; waited_ms += 10) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (done < 0)
-            return false;
-        timespec pause{0, 10 * 1000 * 1000};
-        nanosleep(&pause, nullptr);
-    }
     running_.push_back(pid);
+    last_ = pid;
+    last_state_ = OpenerState::Running;
     return true;
+}
+
+OpenerState DesktopOpener::Last() {
+    Reap();
+    return last_state_;
+}
+
+std::optional<uint64_t> DesktopOpener::PollBy(std::optional<uint64_t> deadline,
+                                              uint64_t now) const {
+    if (running_.empty())
+        return deadline;
+    const uint64_t poll = now + kReapPeriodMs;
+    return deadline && *deadline < poll ? deadline : std::optional<uint64_t>(poll);
 }
 
 } // namespace dw

@@ -2,13 +2,19 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/backend/backend.h"
+
 namespace dw {
 
-// Opens addresses with the desktop's opener, xdg-open, found on PATH. The address is its one
-// argument, never seen by a shell. Openers that outlive their first second are reaped later.
+// Starts the desktop's opener, xdg-open, found on PATH, with the address as its one argument,
+// never seen by a shell, and without waiting for it. The openers it started are reaped as they
+// end: SDL cannot wait for a child, so the backend calls Reap whenever it wakes and asks
+// PollBy how long it may sleep while one runs.
 class DesktopOpener {
 public:
     DesktopOpener() = default;
@@ -16,13 +22,18 @@ public:
     DesktopOpener(const DesktopOpener&) = delete;
     DesktopOpener& operator=(const DesktopOpener&) = delete;
 
-    // True when xdg-open started and did not fail within its first second.
-    bool Open(const std::string& address);
+    // False when xdg-open could not be started.
+    bool Start(const std::string& address);
+    // The state of the opener started last: success is an exit code of 0.
+    OpenerState Last();
+    void Reap();
+    // `deadline`, or sooner while an opener runs, so that it is reaped soon after it ends.
+    std::optional<uint64_t> PollBy(std::optional<uint64_t> deadline, uint64_t now) const;
 
 private:
-    void ReapFinished();
-
     std::vector<pid_t> running_;
+    pid_t last_ = 0;
+    OpenerState last_state_ = OpenerState::Failed;
 };
 
 } // namespace dw

@@ -68,6 +68,7 @@ void TApplication::Run() {
     if (main_form_ == nullptr)
         return;
     main_form_->Show();
+    main_form_shown_ = true;
     system.Run([this] { return terminated_ || main_form_ == nullptr; });
     if (main_form_ != nullptr)
         main_form_->Hide();

@@ -46,6 +46,8 @@ public:
     void Run();
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Whether Run showed the main form: false after a start-up that failed before it.
+    bool MainFormShown() const { return main_form_shown_; }
     // Dispatches what is waiting, without blocking.
     void ProcessMessages();
     // Dispatches what is waiting, or blocks until something comes.
@@ -77,6 +79,7 @@ private:
     TForm* main_form_ = nullptr;
     TScreen* screen_ = nullptr;
     bool terminated_ = false;
+    bool main_form_shown_ = false;
     bool hooked_ = false;
 };
 

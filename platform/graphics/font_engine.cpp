@@ -278,7 +278,11 @@ std::unique_ptr<FontHandle> FontEngine::Impl::Make(FontRequest request) {
         if (info.scalable)
             return MakeScalable(std::move(request), *m, info);
     }
-    throw Exception("No scalable font is available for '" + request.family + "'");
+    // In lines of their own: a message box does not wrap them.
+    throw Exception("No font is available for '" + request.family +
+                    "', nor a scalable sans-serif font to stand in for it.\n"
+                    "Install a sans-serif font, such as Debian's fonts-dejavu-core;\n"
+                    "for the classic look, also fonts-wine and fonts-liberation2");
 }
 
 std::unique_ptr<FontHandle> FontEngine::Impl::MakeStrike(FontRequest request, const Match& m,

@@ -1,6 +1,18 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+
+// The sum or difference of two coordinates, held at the ends of int's range instead of
+// overflowing. The window system keeps windows to a 16-bit range; controls that have no
+// window can still hold any int a stored form gives them.
+constexpr int SaturatingAdd(int a, int b) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
+}
+constexpr int SaturatingSub(int a, int b) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} - b, INT_MIN, INT_MAX));
+}
 
 // Points and rectangles in the classic layout: a rectangle holds its right and bottom edges
 // exclusively, so Right - Left is its width.
@@ -22,14 +34,20 @@ struct TRect {
     int Right = 0;
     int Bottom = 0;
 
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
+    int Width() const { return SaturatingSub(Right, Left); }
+    int Height() const { return SaturatingSub(Bottom, Top); }
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
     bool Contains(TPoint p) const {
         return p.x >= Left && p.x < Right && p.y >= Top && p.y < Bottom;
     }
-    TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
-    TRect Inflate(int dx, int dy) const { return {Left - dx, Top - dy, Right + dx, Bottom + dy}; }
+    TRect Offset(int dx, int dy) const {
+        return {SaturatingAdd(Left, dx), SaturatingAdd(Top, dy), SaturatingAdd(Right, dx),
+                SaturatingAdd(Bottom, dy)};
+    }
+    TRect Inflate(int dx, int dy) const {
+        return {SaturatingSub(Left, dx), SaturatingSub(Top, dy), SaturatingAdd(Right, dx),
+                SaturatingAdd(Bottom, dy)};
+    }
     TRect Intersect(const TRect& o) const {
         TRect r{std::max(Left, o.Left), std::max(Top, o.Top), std::min(Right, o.Right),
                 std::min(Bottom, o.Bottom)};
@@ -50,7 +68,7 @@ inline TRect Rect(int left, int top, int right, int bottom) {
     return {left, top, right, bottom};
 }
 inline TRect Bounds(int left, int top, int width, int height) {
-    return {left, top, left + width, top + height};
+    return {left, top, SaturatingAdd(left, width), SaturatingAdd(top, height)};
 }
 inline TPoint Point(int x, int y) {
     return {x, y};

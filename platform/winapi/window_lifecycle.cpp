@@ -46,7 +46,7 @@ HWND WindowLifecycle::Create(DWORD ex_style, LPCSTR class_name, LPCSTR window_na
         width = std::min(width, most.cx);
         height = std::min(height, most.cy);
     }
-    w.rect = Bounds(x, y, std::max(0, width), std::max(0, height));
+    w.rect = WindowPlacement::Limit(x, y, width, height);
     w.client = Bounds(0, 0, w.rect.Width(), w.rect.Height());
     system->tree().Link(w, child ? parent_record : nullptr);
     if (!child)

@@ -65,6 +65,12 @@ TSize WindowPlacement::MaxTrackSize() {
     return {work.Width() + slack, work.Height() + slack};
 }
 
+TRect WindowPlacement::Limit(int x, int y, int cx, int cy) {
+    constexpr int kLeast = -32768, kMost = 32767;
+    return Bounds(std::clamp(x, kLeast, kMost), std::clamp(y, kLeast, kMost),
+                  std::clamp(cx, 0, kMost), std::clamp(cy, 0, kMost));
+}
+
 BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy,
                              UINT flags) {
     WindowSystem* system = WindowSystem::Get();
@@ -91,7 +97,7 @@ BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx,
             return FALSE;
     }
     flags = pos.flags;
-    const TRect new_rect = Bounds(pos.x, pos.y, std::max(0, pos.cx), std::max(0, pos.cy));
+    const TRect new_rect = Limit(pos.x, pos.y, pos.cx, pos.cy);
     const TRect old_rect = w->rect, old_client = w->client;
     const bool was_shown = WindowTree::ShownDeep(*w);
     const bool moved = TopLeft(new_rect) != TopLeft(old_rect);

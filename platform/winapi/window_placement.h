@@ -19,6 +19,10 @@ public:
     // As on Windows, a top-level window grows no larger than the maximum tracking size, so an
     // absurd size cannot ask for a raster of gigabytes.
     static TSize MaxTrackSize();
+    // The rectangle a window gets for a wanted place and size. As on Windows, coordinates are
+    // kept to the 16-bit range that mouse and move messages carry and sizes to 0..32767, so no
+    // sum of two of them can overflow.
+    static TRect Limit(int x, int y, int cx, int cy);
 
 private:
     static void ShowHidden(HWND hwnd);

@@ -1,5 +1,6 @@
 #include "platform/winapi/window_system.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/system/exception.h"
@@ -78,7 +79,7 @@ bool WindowSystem::PumpOnce(bool wait) {
         worked = true;
     if (painter_.Present())
         worked = true;
-    if (!worked && wait && !quit_) {
+    if (!worked && wait && !quit_ && held_.empty()) {
         InputEvent event;
         if (backend_->WaitEvent(event, NextDeadline())) {
             Route(event);
@@ -101,12 +102,57 @@ bool WindowSystem::DispatchQueued() {
             continue;
         }
         InputEvent event;
+        if (!held_.empty()) {
+            event = std::move(held_.front());
+            held_.pop_front();
+            handling_held_ = true;
+            try {
+                Route(event);
+            } catch (...) {
+                handling_held_ = false;
+                throw;
+            }
+            handling_held_ = false;
+            worked = true;
+            continue;
+        }
         if (!backend_->WaitEvent(event, backend_->Now()))
             break;
         Route(event);
         worked = true;
     }
     return worked;
+}
+
+void WindowSystem::WaitHoldingInput(const std::function<bool()>& done, uint64_t until) {
+    if (waiting_)
+        return;
+    // How often `done` is asked: it may have to ask another process.
+    constexpr uint64_t kAskEveryMs = 10;
+    waiting_ = true;
+    try {
+        while (!quit_ && !done() && Now() < until) {
+            DispatchTimers();
+            caret_.Tick(Now());
+            painter_.PaintPass();
+            painter_.Present();
+            std::optional<uint64_t> wake = NextDeadline();
+            const uint64_t ask = std::min(until, Now() + kAskEveryMs);
+            if (!wake || *wake > ask)
+                wake = ask;
+            InputEvent event;
+            while (backend_->WaitEvent(event, wake)) {
+                if (event.type == InputEvent::Type::Expose)
+                    painter_.PresentAll();
+                else
+                    held_.push_back(std::move(event));
+            }
+        }
+    } catch (...) {
+        waiting_ = false;
+        throw;
+    }
+    waiting_ = false;
 }
 
 bool WindowSystem::DispatchTimers() {

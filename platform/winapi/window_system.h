@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/backend/backend.h"
 #include "platform/winapi/focus_manager.h"
@@ -63,6 +64,22 @@ public:
     int QuitCode() const { return quit_code_; }
     // The earliest timer or caret blink.
     std::optional<uint64_t> NextDeadline() const;
+
+    // A wait that keeps the window alive: until `done` answers true or the clock reaches
+    // `until`, the timers run, the caret blinks and the windows paint, while the input that
+    // arrives is held and handled by the loop afterwards, in order. Posted messages wait too.
+    // A wait inside a wait returns at once.
+    void WaitHoldingInput(const std::function<bool()>& done, uint64_t until);
+    bool Waiting() const { return waiting_; }
+    // True while the loop handles input that a wait held.
+    bool HandlingHeldInput() const { return handling_held_; }
+    // What ShellExecuteA last waited for, so that the clicks held meanwhile do not start the
+    // same opener again.
+    struct OpenerVerdict {
+        std::string address;
+        bool opened = false;
+    };
+    std::optional<OpenerVerdict>& LastOpenerVerdict() { return last_opener_; }
 
     void Post(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
         queue_.push_back(MakeMsg(hwnd, msg, wparam, lparam));
@@ -138,6 +155,10 @@ private:
     std::unique_ptr<Backend> backend_;
     WindowTree tree_;
     std::deque<MSG> queue_;
+    std::deque<InputEvent> held_;
+    bool waiting_ = false;
+    bool handling_held_ = false;
+    std::optional<OpenerVerdict> last_opener_;
     TimerQueue timers_;
     SystemCaret caret_;
     KeyboardState keys_;

@@ -60,9 +60,54 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadl
         }
         return true;
     }
-    if (deadline)
+    if (TakeTimed(event))
+        return true;
+    if (clock_follows_waits_ && (!deadline || *deadline > now_)) {
+        std::optional<uint64_t> until = deadline;
+        if (!timed_.empty() && (!until || timed_.front().time < *until))
+            until = timed_.front().time;
+        if (until) {
+            now_ = *until;
+            return TakeTimed(event);
+        }
+    }
+    if (deadline) {
+        if (*deadline > now_ && LastOpener() == OpenerState::Running)
+            throw std::runtime_error(
+                "headless backend: an opener's end is awaited, but the clock does not move");
         return false;
+    }
     throw std::runtime_error("headless backend: waiting for input that never comes");
+}
+
+void HeadlessBackend::PushAt(uint64_t time, const InputEvent& event) {
+    const auto later = std::upper_bound(timed_.begin(), timed_.end(), time,
+                                        [](uint64_t t, const TimedInput& i) { return t < i.time; });
+    timed_.insert(later, TimedInput{time, event});
+}
+
+bool HeadlessBackend::TakeTimed(InputEvent& event) {
+    if (timed_.empty() || timed_.front().time > now_)
+        return false;
+    event = timed_.front().event;
+    timed_.pop_front();
+    return true;
+}
+
+bool HeadlessBackend::OpenDocument(const std::string& address) {
+    opened_.push_back(address);
+    opener_started_ = now_;
+    opener_result_ = open_result_;
+    opener_runs_ = opener_runs_for_;
+    return true;
+}
+
+OpenerState HeadlessBackend::LastOpener() {
+    if (opened_.empty())
+        return OpenerState::Failed;
+    if (!opener_runs_ || now_ - opener_started_ < *opener_runs_)
+        return OpenerState::Running;
+    return opener_result_ ? OpenerState::Opened : OpenerState::Failed;
 }
 
 } // namespace dw

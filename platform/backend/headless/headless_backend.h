@@ -37,9 +37,10 @@ public:
     // Copies the dirty parts into the picture the user sees, N x N at a scale of N.
     void Present(const Raster& raster, const std::vector<TRect>& dirty) override;
 
-    // The next queued event; with none, false at once when a deadline is given (the clock does
-    // not move), and std::runtime_error without one, so a test that waits for input that
-    // never comes fails instead of hanging.
+    // The next queued event, or the next timed one whose time has come. With none, a wait
+    // with a deadline returns false at once (the clock does not move) unless the clock
+    // follows waits; a wait without one throws std::runtime_error, so a test that waits for
+    // input that never comes fails instead of hanging.
     bool WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) override;
     uint64_t Now() const override { return now_; }
 
@@ -51,13 +52,14 @@ public:
         message_boxes_.push_back({caption, text});
     }
 
-    // Records the address; answers what SetOpenResult said (true at first).
-    bool OpenDocument(const std::string& address) override {
-        opened_.push_back(address);
-        return open_result_;
-    }
+    // Records the address and starts a pretend opener on the virtual clock: it ends after
+    // what SetOpenerRunsFor said (at once at first), as SetOpenResult said (success at first).
+    bool OpenDocument(const std::string& address) override;
+    OpenerState LastOpener() override;
     const std::vector<std::string>& Opened() const { return opened_; }
     void SetOpenResult(bool result) { open_result_ = result; }
+    // How long the next openers run on the virtual clock; nullopt for ever.
+    void SetOpenerRunsFor(std::optional<uint64_t> ms) { opener_runs_for_ = ms; }
 
     void Push(const InputEvent& event) { input_.push_back(event); }
     // A screen of N times the density: the picture is shown N x N, and the positions of the
@@ -66,6 +68,11 @@ public:
     // the work area stay in the platform's units. Set before the window is shown.
     void SetScale(int n) { scale_ = DisplayScale(n); }
     const DisplayScale& Scale() const { return scale_; }
+    // Input that arrives when the virtual clock reaches `time`.
+    void PushAt(uint64_t time, const InputEvent& event);
+    // Lets the clock run in a wait with a deadline, up to the deadline or the next timed
+    // input, as a real clock would while the program sleeps.
+    void SetClockFollowsWaits(bool follows) { clock_follows_waits_ = follows; }
     size_t PendingInput() const { return input_.size(); }
     void Advance(uint64_t ms) { now_ += ms; }
     void SetNow(uint64_t ms) { now_ = ms; }
@@ -108,8 +115,20 @@ private:
     CursorShape cursor_ = CursorShape::Arrow;
     bool captured_ = false;
     std::vector<MessageBox> message_boxes_;
+    struct TimedInput {
+        uint64_t time;
+        InputEvent event;
+    };
+    bool TakeTimed(InputEvent& event);
+
     std::vector<std::string> opened_;
     bool open_result_ = true;
+    std::optional<uint64_t> opener_runs_for_ = 0;
+    uint64_t opener_started_ = 0;
+    bool opener_result_ = false;
+    std::optional<uint64_t> opener_runs_ = 0;
+    std::deque<TimedInput> timed_;
+    bool clock_follows_waits_ = false;
 };
 
 } // namespace dw

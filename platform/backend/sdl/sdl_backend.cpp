@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <climits>
@@ -333,6 +334,9 @@ void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) 
 }
 
 bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) {
+    // SDL cannot wait for a child's end: while an opener runs, the loop wakes now and then.
+    opener_.Reap();
+    deadline = opener_.PollBy(deadline, Now());
     SDL_Event sdl;
     for (;;) {
         int got = 0;
@@ -497,11 +501,21 @@ void SdlBackend::CaptureMouse(bool capture) {
 void SdlBackend::ShowMessageBox(const std::string& caption, const std::string& text) {
     const std::string utf8_caption = Windows1252ToUtf8(caption);
     const std::string utf8_text = Windows1252ToUtf8(text);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8_caption.c_str(), utf8_text.c_str(),
-                                 window_) != 0) {
-        // The message must reach the user somehow.
-        std::fprintf(stderr, "%s: %s\n", utf8_caption.c_str(), utf8_text.c_str());
-    }
+    // Also for logs and for a box that cannot show.
+    std::fprintf(stderr, "%s: %s\n", utf8_caption.c_str(), utf8_text.c_str());
+    std::fflush(stderr);
+    // The box runs a loop of its own that never looks at SDL's quit flag, so SIGTERM and
+    // SIGINT would go unheard until it is closed: meanwhile they end the program outright.
+    struct sigaction term_before {
+    }, int_before{}, plain{};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(SIGTERM, &plain, &term_before);
+    sigaction(SIGINT, &plain, &int_before);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8_caption.c_str(), utf8_text.c_str(),
+                             window_);
+    sigaction(SIGTERM, &term_before, nullptr);
+    sigaction(SIGINT, &int_before, nullptr);
     // The box is modal: what was typed or clicked into the window meanwhile is not for it.
     SDL_PumpEvents();
     for (const Uint32 type : {SDL_KEYDOWN, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN})

@@ -49,7 +49,8 @@ public:
     void CaptureMouse(bool capture) override;
 
     void ShowMessageBox(const std::string& caption, const std::string& text) override;
-    bool OpenDocument(const std::string& address) override { return opener_.Open(address); }
+    bool OpenDocument(const std::string& address) override { return opener_.Start(address); }
+    OpenerState LastOpener() override { return opener_.Last(); }
 
 private:
     // Returns false for what the platform has no use for.

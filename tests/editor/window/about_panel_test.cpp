@@ -110,6 +110,45 @@ TEST_F(AboutPanel, TheLabelsDoNothingAndTheLinkOpensTheAddress) {
     EXPECT_EQ(form->HyperlinkLabel1->Font()->Color(), clPurple);
 }
 
+// The link clicked while the panel slides in, with an opener that keeps running: the panel
+// goes on sliding and is drawn through the second that the verdict takes, and a click on the
+// panel made meanwhile slides it out afterwards.
+TEST_F(AboutPanel, ThePanelSlidesOnWhileTheLinksOpenerIsAwaited) {
+    robot.Click(Button());
+    Tick(16);
+    ASSERT_EQ(form->mov1->Left(), 160);
+    robot.backend().SetOpenerRunsFor(std::nullopt);
+    robot.backend().SetClockFollowsWaits(true);
+    const TPoint link = robot.At(*form->HyperlinkLabel1, 30, 6);
+    const uint64_t clicked = robot.backend().Now();
+    const int presents = robot.backend().PresentCount();
+    // The panel's own surface where it will be once it is in, 152 px to the left.
+    const TPoint surface = robot.At(*form->mov1, 5, 150);
+    dw::InputEvent press;
+    press.type = dw::InputEvent::Type::MouseDown;
+    press.x = surface.x - 152;
+    press.y = surface.y;
+    const TRect window = robot.backend().WindowBounds();
+    press.screen_x = window.Left + press.x;
+    press.screen_y = window.Top + press.y;
+    dw::InputEvent release = press;
+    release.type = dw::InputEvent::Type::MouseUp;
+    robot.backend().PushAt(clicked + 600, press);
+    robot.backend().PushAt(clicked + 620, release);
+    robot.Click(link);
+    EXPECT_EQ(robot.backend().Now() - clicked, 1000u) << "the verdict's second";
+    EXPECT_EQ(robot.backend().Opened().size(), 1u);
+    EXPECT_EQ(form->mov1->Left(), 8) << "the panel slid all the way in meanwhile";
+    EXPECT_GE(robot.backend().PresentCount() - presents, 15) << "the slide was shown";
+    EXPECT_EQ(form->HyperlinkLabel1->Font()->Color(), clPurple) << "opened";
+    robot.backend().SetClockFollowsWaits(false);
+    // The click on the panel came after the verdict: the panel, long in, slides out now.
+    Tick(1);
+    EXPECT_EQ(form->mov1->Left(), 18) << "the held click turned the panel";
+    Tick(40);
+    EXPECT_EQ(form->mov1->Left(), 320);
+}
+
 TEST_F(AboutPanel, OnlyAReleaseOverTheButtonClicks) {
     const TPoint off{150, 13}; // still on the caption
     const struct {

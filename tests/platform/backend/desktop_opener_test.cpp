@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -48,37 +52,67 @@ protected:
     std::string old_path_;
 };
 
-TEST_F(DesktopOpenerTest, TheResultFollowsTheOpener) {
+// Asks until the opener has ended; a generous bound, not a measurement.
+dw::OpenerState Ended(DesktopOpener& opener) {
+    for (int i = 0; i < 1000 && opener.Last() == dw::OpenerState::Running; ++i)
+        usleep(10 * 1000);
+    return opener.Last();
+}
+
+// True when the process has no child left, running or zombie.
+bool NoChildren() {
+    int status = 0;
+    return waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
+}
+
+TEST_F(DesktopOpenerTest, TheStateFollowsTheOpenerWhichIsReapedWhenItEnds) {
     const struct {
         const char* name;
         const char* then;
-        bool opened;
+        dw::OpenerState ended;
     } cases[] = {
-        {"exits 0", "exit 0", true},
-        {"exits with an error", "exit 4", false},
-        {"keeps running past its first second", "sleep 3", true},
+        {"exits 0", "exit 0", dw::OpenerState::Opened},
+        {"exits with an error", "exit 4", dw::OpenerState::Failed},
+        {"killed", "kill -9 $$", dw::OpenerState::Failed},
     };
     for (const auto& c : cases) {
         Opener(c.then);
         DesktopOpener opener;
-        EXPECT_EQ(opener.Open("http://example.org/"), c.opened) << c.name;
+        ASSERT_TRUE(opener.Start("http://example.org/")) << c.name;
+        EXPECT_EQ(Ended(opener), c.ended) << c.name;
+        EXPECT_TRUE(NoChildren()) << c.name << ": reaped";
     }
+}
+
+TEST_F(DesktopOpenerTest, StartingDoesNotWaitAndALongOpenerIsReapedLater) {
+    Opener("sleep 0.5");
+    DesktopOpener opener;
+    ASSERT_TRUE(opener.Start("http://example.org/"));
+    EXPECT_EQ(opener.Last(), dw::OpenerState::Running) << "returned while it runs";
+    EXPECT_EQ(opener.PollBy(std::nullopt, 1000), std::optional<uint64_t>(1100))
+        << "the loop wakes to reap it";
+    EXPECT_EQ(opener.PollBy(1050, 1000), std::optional<uint64_t>(1050)) << "an earlier deadline";
+    EXPECT_EQ(Ended(opener), dw::OpenerState::Opened);
+    EXPECT_TRUE(NoChildren()) << "reaped once it ended";
+    EXPECT_EQ(opener.PollBy(std::nullopt, 1000), std::nullopt) << "nothing to wake for";
 }
 
 TEST_F(DesktopOpenerTest, TheAddressIsOneArgumentThatNoShellSees) {
     Opener("exit 0");
     const std::string address = "http://x.example/a b;touch \"$HOME/pwned\"$(id)&c=`id`";
     DesktopOpener opener;
-    ASSERT_TRUE(opener.Open(address));
+    ASSERT_TRUE(opener.Start(address));
+    ASSERT_EQ(Ended(opener), dw::OpenerState::Opened);
     EXPECT_EQ(Args(), "1\n" + address + "\n");
 }
 
 TEST_F(DesktopOpenerTest, AMissingOpenerOrAnEmptyAddressFails) {
     DesktopOpener opener;
     setenv("PATH", dir_.c_str(), 1); // no xdg-open there
-    EXPECT_FALSE(opener.Open("http://example.org/")) << "no opener";
+    EXPECT_FALSE(opener.Start("http://example.org/")) << "no opener";
+    EXPECT_EQ(opener.Last(), dw::OpenerState::Failed);
     Opener("exit 0");
-    EXPECT_FALSE(opener.Open("")) << "empty address";
+    EXPECT_FALSE(opener.Start("")) << "empty address";
 }
 
 } // namespace

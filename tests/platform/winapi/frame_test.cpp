@@ -102,6 +102,39 @@ TEST_F(Frame, DoubleClickOnTheCaptionMaximisesAndRestores) {
     EXPECT_EQ(robot.backend().State(), WindowState::Normal);
 }
 
+// Whatever went before, two presses close in time and place make a double click: a drag by
+// the caption, small or large, then the pointer out of the window and back.
+TEST_F(Frame, ADoubleClickOnTheCaptionAfterADragAndALeave) {
+    for (const int by : {2, 40}) {
+        const HWND main = Main();
+        robot.backend().SetWorkArea({0, 0, 800, 600});
+        robot.Move({100, 10});
+        robot.Press({100, 10});
+        InputEvent e;
+        e.type = InputEvent::Type::MouseUp;
+        e.screen_x = kMainX + 100 + by;
+        e.screen_y = kMainY + 10 + by;
+        robot.backend().Push(e);
+        robot.Pump();
+        RECT r;
+        GetWindowRect(main, &r);
+        ASSERT_EQ(r, Bounds(kMainX + by, kMainY + by, kMainW, kMainH)) << by << ": dragged";
+        robot.Move({-50, -50});
+        e = InputEvent{};
+        e.type = InputEvent::Type::MouseLeave;
+        robot.backend().Push(e);
+        robot.Pump();
+        ClearLog();
+        robot.DoubleClick({100, 10});
+        EXPECT_EQ(Trace({WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK}),
+                  (std::vector<std::string>{"main:WM_NCLBUTTONDOWN", "main:WM_NCLBUTTONDBLCLK"}))
+            << by << ": the double click's own two presses";
+        EXPECT_TRUE(IsZoomed(main)) << by << ": maximised";
+        DestroyWindow(main);
+        robot.Advance(1000);
+    }
+}
+
 TEST_F(Frame, BordersSizeDownToTheMinimumTrackSize) {
     const HWND main = Main();
     struct Case {

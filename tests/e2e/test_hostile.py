@@ -1,0 +1,151 @@
+"""The installed program under Xvfb in hostile surroundings: an opener that takes its time,
+closed standard streams, no usable font."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import Session, _wait_for  # noqa: E402
+import test_about  # noqa: E402
+from test_about import ABOUT, BINARY, DARK, LINK, SURFACE, cell_centre  # noqa: E402
+
+WINE_FONTS = "/usr/share/wine/fonts"
+
+
+def children(pid):
+    """The states of the processes whose parent is pid, zombies included."""
+    states = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid:
+            states.append(fields[0])
+    return states
+
+
+class SlowOpener(unittest.TestCase):
+    # The about panel's helpers, without its tests.
+    start = test_about.About.start
+    at = test_about.About.at
+    wait_screen = test_about.About.wait_screen
+    covered_faults = test_about.About.covered_faults
+    visible_faults = test_about.About.visible_faults
+    slide_in = test_about.About.slide_in
+
+    def test_quick_clicks_on_a_slow_link_wait_once_and_leave_no_zombie(self):
+        folder = tempfile.TemporaryDirectory(prefix="dw-opener-")
+        self.addCleanup(folder.cleanup)
+        starts = os.path.join(folder.name, "starts")
+        opener = os.path.join(folder.name, "xdg-open")
+        with open(opener, "w") as f:
+            f.write(f"#!/bin/sh\necho started >> '{starts}'\nsleep 5\n")
+        os.chmod(opener, 0o755)
+        self.start(env={"PATH": folder.name + os.pathsep + os.environ.get("PATH", "")})
+        self.slide_in()
+        link = self.at((ABOUT[0] + LINK[0] + 30, ABOUT[1] + LINK[1] + LINK[3] // 2))
+        self.s.xdotool("mousemove", "--sync", *link)
+        first = time.monotonic()
+        # Five quick clicks on the link, then one on the panel, all while the opener's
+        # verdict is awaited.
+        self.s.xdotool("click", "--repeat", 5, "--delay", 40, 1,
+                       "mousemove", "--sync", *self.at(SURFACE), "click", 1)
+
+        def sliding():
+            shot = self.s.screenshot()
+            return any(shot.pixel(*self.at(cell_centre(k))) == DARK for k in range(1, 41))
+        _wait_for("the panel to slide out", sliding, timeout=5, step=0.02)
+        self.assertLess(time.monotonic() - first, 1.3,
+                        "the slide-out started within 1.3 s of the first click")
+        self.wait_screen("the cells to show again", self.visible_faults)
+        with open(starts) as f:
+            self.assertEqual(len(f.read().splitlines()), 1, "openers started")
+        pid = self.s.program.pid
+        _wait_for("the opener to end and be reaped", lambda: not children(pid), timeout=10)
+        self.assertIsNone(self.s.program.poll(), "the program still runs")
+
+
+class ClosedStreams(unittest.TestCase):
+    def test_closed_standard_streams_and_a_broken_font_configuration(self):
+        home = tempfile.TemporaryDirectory(prefix="dw-home-")
+        self.addCleanup(home.cleanup)
+        conf = os.path.join(home.name, ".config", "fontconfig")
+        os.makedirs(conf)
+        with open(os.path.join(conf, "fonts.conf"), "w") as f:
+            f.write("<?xml version='1.0'?>\n<fontconfig><dir>unclosed\n")
+        env = {"HOME": home.name, "XDG_CONFIG_HOME": os.path.join(home.name, ".config")}
+        for closed in ("2>&-", "0<&- 1>&- 2>&-"):
+            with self.subTest(closed=closed):
+                s = Session("/bin/sh", ["-c", f'exec "$0" {closed}', BINARY], env=env)
+                try:
+                    s.window("Dotwright", timeout=20)
+                    s.signal(signal.SIGTERM)
+                    self.assertEqual(s.wait_exit(), 0, "the exit code after SIGTERM")
+                finally:
+                    s.close()
+
+
+class NoFont(unittest.TestCase):
+    """No font at all: fontconfig is given an empty folder, and Wine's font folder, which the
+    program adds itself, is covered by an empty one in a mount namespace of the test's own."""
+
+    def start(self):
+        if not shutil.which("unshare"):
+            self.skipTest("unshare is missing")
+        tmp = tempfile.TemporaryDirectory(prefix="dw-nofont-")
+        self.addCleanup(tmp.cleanup)
+        empty = os.path.join(tmp.name, "empty")
+        os.mkdir(empty)
+        conf = os.path.join(tmp.name, "fonts.conf")
+        with open(conf, "w") as f:
+            f.write("<?xml version='1.0'?>\n<!DOCTYPE fontconfig SYSTEM 'fonts.dtd'>\n"
+                    f"<fontconfig><dir>{empty}</dir>"
+                    f"<cachedir>{os.path.join(tmp.name, 'cache')}</cachedir></fontconfig>\n")
+        probe = subprocess.run(["unshare", "--user", "--map-root-user", "--mount", "true"],
+                               capture_output=True)
+        if probe.returncode != 0:
+            self.skipTest("no user namespaces here")
+        cover = f'[ ! -d {WINE_FONTS} ] || mount --bind "$1" {WINE_FONTS} || exit 99; exec "$0"'
+        s = Session("unshare", ["--user", "--map-root-user", "--mount", "sh", "-c", cover,
+                                BINARY, empty], env={"FONTCONFIG_FILE": conf})
+        self.addCleanup(s.close)
+        _wait_for("the error message", lambda: "No font" in s.output() or
+                  s.program.poll() is not None, timeout=20)
+        if s.program.poll() == 99:
+            self.skipTest("Wine's font folder cannot be covered here")
+        return s
+
+    def test_the_message_names_the_font_and_what_to_install_and_sigterm_ends_it(self):
+        s = self.start()
+        out = s.output()
+        self.assertIn("'MS Sans Serif'", out, "the missing font")
+        self.assertIn("fonts-dejavu-core", out, "what to install")
+        self.assertIsNone(s.program.poll(), "the box shows")
+        s.signal(signal.SIGTERM)
+        self.assertNotEqual(s.wait_exit(), 0, "the exit code")
+
+    def test_closing_the_box_ends_the_program_with_a_failure(self):
+        s = self.start()
+        # xdotool's search does not see the box's title; xwininfo does.
+        def box():
+            tree = s.run("xwininfo", "-root", "-children", check=False)
+            return [line.split()[0] for line in tree.splitlines() if '"Dotwright"' in line]
+        wid = _wait_for("the message box", box, timeout=10)[0]
+        x, y, w, h = s.geometry(wid)
+        s.xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
+        s.xdotool("key", "--window", wid, "Return")
+        self.assertEqual(s.wait_exit(), 1, "the exit code")
+
+
+if __name__ == "__main__":
+    unittest.main()

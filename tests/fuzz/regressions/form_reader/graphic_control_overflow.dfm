@@ -1,0 +1,14 @@
+object Host: Tcustom
+  Left = -2147483648
+  object Shape1: TShape
+    Left = 2147483000
+    Top = -2147483648
+    Width = 2147483647
+    Height = 2147483647
+  end
+  object Label1: TLabel
+    Left = -2147483648
+    Width = -2147483648
+    Caption = 'x'
+  end
+end
