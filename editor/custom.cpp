@@ -40,6 +40,7 @@ Tcustom::Tcustom(TComponent* Owner) : TForm(Owner) {
     ReadStoredForm(std::string_view(reinterpret_cast<const char*>(custom_dfm), custom_dfm_size),
                    LayoutClasses());
     known_ = CurrentRows();
+    AppendPatternMenu();
 }
 
 Tcustom::~Tcustom() = default;
@@ -200,6 +201,13 @@ void Tcustom::WndProc(TMessage& m) {
     switch (m.Msg) {
     case CM_CHILDKEY:
         CMChildKey(m);
+        break;
+    case WM_INITMENUPOPUP:
+        TForm::WndProc(m);
+        WMInitMenuPopup(m);
+        break;
+    case WM_SYSCOMMAND:
+        WMSysCommand(m);
         break;
     default:
         TForm::WndProc(m);

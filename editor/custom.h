@@ -199,12 +199,17 @@ private:
     // made is one step of the history.
     void RunStep(bool recorded, const std::function<void()>& body);
     void CMChildKey(TMessage& m);
+    // The pattern's commands at the end of the window menu.
+    void AppendPatternMenu();
+    void WMInitMenuPopup(TMessage& m);
+    void WMSysCommand(TMessage& m);
 
     pattern::History history_;
     // The rows as the last step left them: a typed change is seen only once it is made.
     pattern::Rows known_{};
     int step_depth_ = 0;
     pattern::TextFormat last_format_ = pattern::TextFormat::Arduino;
+    HMENU formats_menu_ = nullptr; // owned by the window menu
 };
 
 extern Tcustom* custom;

@@ -76,7 +76,7 @@ BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flag
         return FALSE;
     bool found = false;
     auto mark = [&](dw::MenuTable::Item& item, bool on) {
-        item.flags &= ~MF_CHECKED;
+        item.flags &= ~(MF_CHECKED | MFT_RADIOCHECK);
         if (on) {
             item.flags |= MF_CHECKED | MFT_RADIOCHECK;
             found = true;

@@ -37,7 +37,7 @@ HMENU CreatePopupMenu();
 BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR id_or_submenu, LPCSTR text);
 // The previous MF_CHECKED state, or -1 when there is no such item.
 DWORD CheckMenuItem(HMENU menu, UINT id, UINT check);
-// Checks `check` with a radio mark and unchecks the rest of first..last.
+// Checks `check` with a radio mark and takes check and mark off the rest of first..last.
 BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 // The previous MF_GRAYED | MF_DISABLED state, or -1 when there is no such item.
 BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable);
