@@ -81,6 +81,9 @@ void PopupMenu::Open(Request request) {
         levels_.clear();
     request_ = std::move(request);
     opened_at_ = GetTickCount();
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    pointer_ = cursor;
     POINT at = request_.screen;
     ScreenToClient(root, &at);
     if (!ShowLevel(0, request_.menu, 0, at, request_.keyboard)) {
@@ -314,6 +317,11 @@ void PopupMenu::Hover(int level, int index) {
 void PopupMenu::Mouse(UINT msg, TPoint p) {
     const auto [level, index] = Find(p);
     if (msg == WM_MOUSEMOVE) {
+        POINT screen = p;
+        ClientToScreen(GetAncestor(Level(0).Handle(), GA_ROOT), &screen);
+        if (screen == pointer_)
+            return;
+        pointer_ = screen;
         if (level >= 0) {
             Hover(level, index);
         } else {

@@ -62,6 +62,9 @@ private:
     int depth_ = 0;
     Request request_;
     uint64_t opened_at_ = 0;
+    // Where the pointer was last seen, on the screen: the window system repeats a move at the
+    // same place whenever windows change, and that must not take the hot item from the keys.
+    TPoint pointer_{};
     int pending_level_ = -1; // the level whose hot item's submenu the timer opens
 };
 

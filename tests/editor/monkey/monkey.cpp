@@ -113,7 +113,9 @@ std::string Monkey::Run(int events, int pixel_every) {
             return Failure(std::string("the robot threw: ") + e.what());
         }
         std::string wrong = CheckState();
-        if (wrong.empty() && index_ % pixel_every == 0)
+        // A window that has just closed is not painted again: its last picture may still show
+        // the menu whose Close ended it.
+        if (wrong.empty() && index_ % pixel_every == 0 && !robot_->system().QuitPosted())
             wrong = CheckPixels();
         if (!wrong.empty())
             return Failure(wrong);

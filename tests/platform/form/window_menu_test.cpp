@@ -104,6 +104,23 @@ TEST_F(WindowMenuTest, AltSpaceOpensItInTheSamePlaceWithTheFirstUsableItemHot) {
     EXPECT_FALSE(Tracker().IsOpen());
 }
 
+TEST_F(WindowMenuTest, APointerThatRestsKeepsTheKeysHotItem) {
+    // The window system repeats the pointer's move whenever windows change; a resting pointer,
+    // over the menu or beside it, must not take the first usable item's highlight away.
+    for (const TPoint rest : {TPoint{Layout().Border() + 20, Layout().Border() + 60},
+                              TPoint{WindowRect().Width() - 10, WindowRect().Height() - 10}}) {
+        robot.Move(rest);
+        robot.Key(VK_SPACE, dw::kModAlt);
+        ASSERT_TRUE(Tracker().IsOpen());
+        EXPECT_EQ(Tracker().Hot(0), 1) << "resting at " << rest.x << ", " << rest.y;
+        const TRect size = *robot.MenuItem(0, "Size");
+        robot.Move({size.Left + 5, size.Top + 3});
+        EXPECT_EQ(Tracker().Hot(0), 2) << "a real move still picks the item under it";
+        robot.Key(VK_ESCAPE);
+        EXPECT_FALSE(Tracker().IsOpen());
+    }
+}
+
 TEST_F(WindowMenuTest, ARightClickOnTheCaptionOpensItAtThePointer) {
     const TPoint at{120, 10};
     ASSERT_EQ(SendMessageA(Hwnd(), WM_NCHITTEST, 0,
