@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 #include "platform/backend/sdl/sdl_keys.h"
@@ -15,6 +16,11 @@
 
 namespace dw {
 namespace {
+
+bool EnvironmentFlag(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
 
 constexpr SDL_SystemCursor kSystemCursors[] = {
     SDL_SYSTEM_CURSOR_ARROW,    SDL_SYSTEM_CURSOR_IBEAM,   SDL_SYSTEM_CURSOR_HAND,
@@ -119,8 +125,8 @@ SdlBackend::SdlBackend() {
     const char* video = SDL_GetCurrentVideoDriver();
     place_ = WindowPlace(video != nullptr && std::strcmp(video, "x11") == 0);
     mods_ = Mods(SDL_GetModState());
-    const char* exit_after = std::getenv("DW_EXIT_AFTER_FIRST_FRAME");
-    exit_after_first_frame_ = exit_after != nullptr && std::strcmp(exit_after, "1") == 0;
+    exit_after_first_frame_ = EnvironmentFlag("DW_EXIT_AFTER_FIRST_FRAME");
+    report_first_frame_ = EnvironmentFlag("DW_REPORT_FIRST_FRAME");
 }
 
 SdlBackend::~SdlBackend() {
@@ -271,6 +277,14 @@ void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) 
     if (lock)
         SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    if (report_first_frame_) {
+        // The start-up benchmark's mark: the frame is on the screen (SDL waits for the server).
+        report_first_frame_ = false;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "first frame %lld\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    }
     if (exit_after_first_frame_) {
         // The start-up benchmark's way out: a close request, as from a signal.
         exit_after_first_frame_ = false;

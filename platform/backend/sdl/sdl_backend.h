@@ -65,6 +65,7 @@ private:
     // a Shift press sees it even when Shift has been released since.
     unsigned mods_ = 0;
     bool exit_after_first_frame_ = false;
+    bool report_first_frame_ = false;
     DesktopOpener opener_;
     WindowPlace place_;
     WindowState state_ = WindowState::Normal;
