@@ -54,6 +54,12 @@ SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* p, void* data) {
     return SDL_HITTEST_NORMAL;
 }
 
+bool IsPointerEvent(const SDL_Event& sdl) {
+    return sdl.type == SDL_MOUSEMOTION || sdl.type == SDL_MOUSEBUTTONDOWN ||
+           sdl.type == SDL_MOUSEBUTTONUP ||
+           (sdl.type == SDL_WINDOWEVENT && sdl.window.event == SDL_WINDOWEVENT_ENTER);
+}
+
 unsigned Mods(SDL_Keymod mod) {
     unsigned mods = 0;
     if (mod & KMOD_SHIFT)
@@ -236,12 +242,16 @@ void SdlBackend::UpdateResizeBand() {
     resize_band_ = resizable_ && state_ == WindowState::Normal ? resize_border_ : 0;
 }
 
+// Each read is a round trip to the display server, and placing a window asks several times.
 TRect SdlBackend::WorkArea() const {
     const int display = window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
-    SDL_Rect r{};
-    if (SDL_GetDisplayUsableBounds(display, &r) != 0)
-        return {};
-    return Bounds(r.x, r.y, r.w, r.h);
+    if (!work_area_ || work_area_->display != display) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(display, &r) != 0)
+            return {};
+        work_area_ = WorkAreaOf{display, Bounds(r.x, r.y, r.w, r.h)};
+    }
+    return work_area_->area;
 }
 
 void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) {
@@ -324,7 +334,14 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
 
 bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
     const bool placed_by_others = place_.Observe(sdl);
+    if (!pointer_seen_ && IsPointerEvent(sdl)) {
+        pointer_seen_ = true;
+        ApplyCursor();
+    }
     switch (sdl.type) {
+    case SDL_DISPLAYEVENT:
+        work_area_.reset();
+        return false;
     case SDL_QUIT:
         event.type = InputEvent::Type::Close;
         return true;
@@ -439,10 +456,18 @@ void SdlBackend::SetClipboardText(const std::string& text) {
 }
 
 void SdlBackend::SetCursor(CursorShape shape) {
-    if (cursor_ == shape)
+    wanted_cursor_ = shape;
+    // Until the pointer has been in the window nobody sees its cursor, and loading the cursor
+    // theme is time the first frame waits for.
+    if (pointer_seen_)
+        ApplyCursor();
+}
+
+void SdlBackend::ApplyCursor() {
+    if (!wanted_cursor_ || cursor_ == wanted_cursor_)
         return;
-    // Made on first use: loading the cursor theme costs start-up time, and most shapes never
-    // show.
+    const CursorShape shape = *wanted_cursor_;
+    // Made on first use: most shapes never show.
     SDL_Cursor*& cursor = cursors_[static_cast<size_t>(shape)];
     if (cursor == nullptr)
         cursor = SDL_CreateSystemCursor(kSystemCursors[static_cast<size_t>(shape)]);
