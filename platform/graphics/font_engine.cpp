@@ -14,6 +14,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/graphics/font_file.h"
 #include "platform/graphics/glyph_cache.h"
 #include "platform/system/ansi_string.h"
 #include "platform/system/exception.h"
@@ -249,7 +250,7 @@ FT_Face FontEngine::Impl::Open(const Match& m) {
         return face;
     }
     FT_Face face = nullptr;
-    if (FT_New_Face(library, m.file.c_str(), m.index, &face) != 0)
+    if (OpenFontFile(library, m.file, m.index, &face) != 0)
         throw Exception("Cannot open the font file " + m.file);
     return face;
 }

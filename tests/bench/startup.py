@@ -92,7 +92,7 @@ def run_once(env, program):
 
 def main():
     program, floor = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 25
+    pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 41
     if pairs < 21:
         raise SystemExit("at least 21 pairs")
     # The session's own program is kept waiting; the runs go beside it.
@@ -115,12 +115,15 @@ def main():
         return statistics.median(r[i] for r in runs)
 
     print(f"{pairs} pairs, floor then program, on processors {','.join(map(str, cpus))}; "
-          "medians")
+          "medians, and the ratio's median over the pairs")
     print(f"{'program':<12}{'first frame ms':>16}{'peak MB':>10}")
     print(f"{'floor':<12}{med(floor_runs, 0):>16.1f}{med(floor_runs, 1):>10.2f}")
     print(f"{'dotwright':<12}{med(program_runs, 0):>16.1f}{med(program_runs, 1):>10.2f}")
     print(f"{'ratio':<12}{statistics.median(time_ratios):>16.2f}"
           f"{statistics.median(peak_ratios):>10.2f}")
+    # How far the pairs spread: a wide band says the machine was busy meanwhile.
+    tq, pq = statistics.quantiles(time_ratios), statistics.quantiles(peak_ratios)
+    print(f"{'quartiles':<12}{tq[0]:>10.2f}-{tq[2]:.2f}{pq[0]:>6.2f}-{pq[2]:.2f}")
 
 
 if __name__ == "__main__":
