@@ -2,6 +2,11 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# `make run` builds the program alone, optimised, in a tree of its own (build-run unless BUILD
+# is given): no tests, benchmarks or fuzz targets, and none of their packages. It carries
+# debugging information, which the package's symbols come from; the installed binary is
+# stripped.
+RUN_BUILD = $(if $(filter file,$(origin BUILD)),build-run,$(BUILD))
 
 .PHONY: run test build deps test-deps bench format package
 
@@ -12,18 +17,19 @@ test-deps:
 	@tools/install-deps.sh --test
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDW_TESTS=OFF -DDW_BENCH=OFF \
+	    $(CMAKE_FLAGS)
+	cmake --build $(RUN_BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/dotwright
+	$(RUN_BUILD)/dotwright
 
 test: test-deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# An optimised build of its own, as `make run` builds (build-bench unless BUILD is given),
+# An optimised build of its own with the tests' programs (build-bench unless BUILD is given),
 # installed inside it; then the benchmark programs, start-up beside the bare SDL2 floor, and
 # the CPU used while idle.
 bench: BENCH_BUILD = $(if $(filter file,$(origin BUILD)),build-bench,$(BUILD))
@@ -36,12 +42,12 @@ bench: test-deps
 	    $(BENCH_BUILD)/tests/dotwright_sdl_floor
 	python3 tests/bench/idle_cpu.py $(BENCH_BUILD)/prefix/bin/dotwright
 
-# The Debian package of `make run`'s build: $(BUILD)/dotwright_<version>_<arch>.deb and its
+# The Debian package of `make run`'s build: $(RUN_BUILD)/dotwright_<version>_<arch>.deb and its
 # debugging symbols beside it, made with the umask Debian builds with (the archive members
 # carry its permissions).
 package: build
 	@tools/install-deps.sh --package
-	cd $(BUILD) && umask 022 && cpack -G DEB
+	cd $(RUN_BUILD) && umask 022 && cpack -G DEB
 
 format:
 	find app editor controls platform tests -name '*.h' -o -name '*.cpp' | xargs clang-format -i

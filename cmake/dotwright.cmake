@@ -16,3 +16,14 @@ function(dw_embed_file target file symbol)
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# Links the shipped program lean: its own copy of the parts of the C++ runtime it uses, only
+# the shared libraries it calls, and none of its code that nothing reaches. Loading and
+# relocating the whole shared libstdc++ costs start-up time and most of a megabyte of memory.
+# The tests keep the shared runtime; the sanitizers need it.
+function(dw_lean_program target)
+  target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,--gc-sections)
+  if(NOT DW_SANITIZE)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()

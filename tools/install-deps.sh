@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, only those missing.
+# Installs the Debian packages that are missing: with no argument those that building and
+# running the program need, with --test also those of the tests and benchmarks.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
-  fonts-dejavu-core fonts-liberation2 fonts-wine libgtest-dev libbenchmark-dev xdg-utils)
+  fonts-dejavu-core fonts-liberation2 fonts-wine xdg-utils)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool xclip x11-utils imagemagick openbox clang libclang-rt-14-dev valgrind time python3)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-utils imagemagick openbox
+    clang libclang-rt-14-dev valgrind python3)
 fi
 # Making the Debian package (dpkg-shlibdeps finds the library versions, CPack sorts the files
 # with `file`); the tests also check the package and the desktop files.

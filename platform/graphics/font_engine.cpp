@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -9,9 +10,11 @@
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/graphics/font_file.h"
 #include "platform/graphics/glyph_cache.h"
 #include "platform/system/ansi_string.h"
 #include "platform/system/exception.h"
@@ -37,7 +40,8 @@ struct Strike {
     int index = 0;
     int cell = 0; // ascent plus descent
     int ascent = 0;
-    int em = 0; // the character height a negative request names
+    int em = 0;          // the character height a negative request names
+    int max_advance = 0; // over the Windows-1252 characters
 };
 
 // The measures of a face file that do not depend on the size, in font units.
@@ -77,25 +81,82 @@ std::string XmlEscaped(const char* text) {
     return out;
 }
 
+// The faces the program asks for, by the Debian packages that bring them: DejaVu Sans
+// (fonts-dejavu-core) as the sans-serif every other request falls back to, Liberation Sans
+// (fonts-liberation2) for Arial, and Wine's strikes (fonts-wine).
+constexpr const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu";
+constexpr const char* kLiberationDir = "/usr/share/fonts/truetype/liberation2";
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), R_OK) == 0;
+}
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Only the TrueType strike file: Wine's .fon faces of the same name stay rejected with every
+// other bitmap face, as the system setup rejects them.
+constexpr const char* kAcceptWineSansSerif =
+    "<selectfont><acceptfont><pattern>"
+    "<patelt name=\"family\"><string>MS Sans Serif</string></patelt>"
+    "<patelt name=\"fontformat\"><string>TrueType</string></patelt>"
+    "</pattern></acceptfont></selectfont>\n";
+
+// Reading the whole system configuration costs a tenth of the start-up, for fonts the program
+// never asks for. When its own faces are there it reads only their folders, with the few rules
+// it needs from the system setup; the caches are the system's.
+std::string OwnConfig() {
+    return std::string("<dir>") + kDejaVuDir + "</dir>\n<dir>" + kLiberationDir + "</dir>\n<dir>" +
+           kWineFontDir +
+           "</dir>\n"
+           "<cachedir>/var/cache/fontconfig</cachedir>\n"
+           "<cachedir prefix=\"xdg\">fontconfig</cachedir>\n"
+           "<alias binding=\"same\"><family>Arial</family>"
+           "<accept><family>Liberation Sans</family></accept></alias>\n"
+           "<match target=\"pattern\">"
+           "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit>"
+           "</match>\n"
+           "<alias><family>sans-serif</family>"
+           "<prefer><family>DejaVu Sans</family><family>Liberation Sans</family></prefer>"
+           "</alias>\n"
+           "<selectfont><rejectfont><pattern>"
+           "<patelt name=\"outline\"><bool>false</bool></patelt>"
+           "</pattern></rejectfont></selectfont>\n" +
+           kAcceptWineSansSerif;
+}
+
+// A user's own fontconfig file or folder always wins, and so does the system setup when the
+// program's faces are missing.
+bool UseOwnConfig() {
+    return !Set("FONTCONFIG_FILE") && !Set("FONTCONFIG_PATH") &&
+           Exists(std::string(kDejaVuDir) + "/DejaVuSans.ttf") &&
+           Exists(std::string(kLiberationDir) + "/LiberationSans-Regular.ttf");
+}
+
 FcConfig* CreateConfig() {
     FcConfig* config = FcConfigCreate();
+    const bool own = UseOwnConfig();
     std::string xml = "<?xml version=\"1.0\"?>\n"
                       "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                       "<fontconfig>\n";
-    if (FcChar8* system = FcConfigGetFilename(config, nullptr)) {
-        xml += "<include ignore_missing=\"yes\">" +
-               XmlEscaped(reinterpret_cast<const char*>(system)) + "</include>\n";
-        FcStrFree(system);
+    if (own) {
+        xml += OwnConfig();
+    } else {
+        if (FcChar8* system = FcConfigGetFilename(config, nullptr)) {
+            xml += "<include ignore_missing=\"yes\">" +
+                   XmlEscaped(reinterpret_cast<const char*>(system)) + "</include>\n";
+            FcStrFree(system);
+        }
+        xml += kAcceptWineSansSerif;
     }
-    // Only the TrueType strike file: Wine's .fon faces of the same name stay rejected.
-    xml += "<selectfont><acceptfont><pattern>"
-           "<patelt name=\"family\"><string>MS Sans Serif</string></patelt>"
-           "<patelt name=\"fontformat\"><string>TrueType</string></patelt>"
-           "</pattern></acceptfont></selectfont>\n"
-           "</fontconfig>\n";
+    xml += "</fontconfig>\n";
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
     FcConfigBuildFonts(config);
-    FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(kWineFontDir));
+    // The system setup does not look in Wine's folder.
+    if (!own)
+        FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(kWineFontDir));
     return config;
 }
 
@@ -116,6 +177,8 @@ struct FontEngine::Impl {
     FT_Library library = nullptr;
     FcConfig* config = nullptr;
     std::map<std::pair<std::string, int>, FaceInfo> faces;
+    // A face opened to measure its file, kept for the file's first glyph cache.
+    std::map<std::pair<std::string, int>, FT_Face> spare_faces;
     std::map<CacheKey, std::unique_ptr<GlyphCache>> caches;
     std::map<FontKey, std::unique_ptr<FontHandle>> fonts;
 
@@ -129,13 +192,15 @@ struct FontEngine::Impl {
         // Handles point into the caches, and the caches' faces belong to the library.
         fonts.clear();
         caches.clear();
+        for (auto& [key, face] : spare_faces)
+            FT_Done_Face(face);
         FT_Done_FreeType(library);
         FcConfigDestroy(config);
     }
 
     std::optional<Match> Find(const std::string& family, double pixels, bool bold, bool italic,
                               bool scalable_only) const;
-    FT_Face Open(const Match& m) const;
+    FT_Face Open(const Match& m);
     const FaceInfo& Info(const Match& m);
     GlyphCache& Cache(const Match& m, int strike, long size, bool embolden, bool oblique);
     std::unique_ptr<FontHandle> Make(FontRequest request);
@@ -178,9 +243,14 @@ std::optional<Match> FontEngine::Impl::Find(const std::string& family, double pi
     return m;
 }
 
-FT_Face FontEngine::Impl::Open(const Match& m) const {
+FT_Face FontEngine::Impl::Open(const Match& m) {
+    if (auto it = spare_faces.find({m.file, m.index}); it != spare_faces.end()) {
+        FT_Face face = it->second;
+        spare_faces.erase(it);
+        return face;
+    }
     FT_Face face = nullptr;
-    if (FT_New_Face(library, m.file.c_str(), m.index, &face) != 0)
+    if (OpenFontFile(library, m.file, m.index, &face) != 0)
         throw Exception("Cannot open the font file " + m.file);
     return face;
 }
@@ -238,9 +308,17 @@ const FaceInfo& FontEngine::Impl::Info(const Match& m) {
         if (capital != 0 && FT_Load_Glyph(face, capital, FT_LOAD_DEFAULT) == 0 &&
             face->glyph->bitmap_top > 0 && face->glyph->bitmap_top <= s.ascent)
             s.em = s.cell - (s.ascent - face->glyph->bitmap_top);
+        // The metrics alone: rendering every glyph of every strike just for its width would
+        // cost more than the rest of the font's set-up.
+        for (int c = 0x20; c < 0x100; ++c) {
+            const FT_UInt index = FT_Get_Char_Index(face, Windows1252ToUnicode(c));
+            if (FT_Load_Glyph(face, index, FT_LOAD_BITMAP_METRICS_ONLY) == 0)
+                s.max_advance =
+                    std::max(s.max_advance, static_cast<int>((face->glyph->advance.x + 32) >> 6));
+        }
         info.strikes.push_back(s);
     }
-    FT_Done_Face(face);
+    spare_faces.emplace(key, face);
     return faces.emplace(key, std::move(info)).first->second;
 }
 
@@ -296,9 +374,8 @@ std::unique_ptr<FontHandle> FontEngine::Impl::MakeStrike(FontRequest request, co
     fm.descent = strike.cell - strike.ascent;
     fm.internal_leading = strike.cell - strike.em;
     fm.ave_char_width = glyphs.Get('x').advance;
-    for (int c = 0x20; c < 0x100; ++c)
-        fm.max_char_width =
-            std::max(fm.max_char_width, glyphs.Get(static_cast<unsigned char>(c)).advance);
+    // Emboldening widens each character by one pixel.
+    fm.max_char_width = strike.max_advance + (embolden ? 1 : 0);
     fm.underline_offset = fm.descent >= 2 ? 1 : 0;
     fm.strike_offset = (glyphs.Get('x').top + 1) / 2;
     return std::make_unique<FontHandle>(std::move(request), info.family, true, fm, &glyphs);

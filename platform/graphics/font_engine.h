@@ -10,10 +10,13 @@ namespace dw {
 // weight and slant, FreeType renders it. The one instance is a cache of faces, glyphs and
 // realised fonts that lives as long as the process; it is used from the GUI thread only.
 //
-// Its fontconfig configuration is the application's own: the system configuration, plus the
-// folder of Wine's fonts with its bitmap "MS Sans Serif" accepted, which the system setup
-// rejects. A request that finds only a bitmap face without a strike of the wanted height,
-// or no face at all, is served by the nearest scalable sans-serif face.
+// Its fontconfig configuration is the application's own: the folders of DejaVu Sans, Liberation
+// Sans and Wine's fonts, Arial served by Liberation Sans and every other family falling back
+// to DejaVu Sans, with Wine's bitmap "MS Sans Serif" accepted, which the system setup rejects.
+// A user's FONTCONFIG_FILE or FONTCONFIG_PATH, or those faces missing, select the system
+// configuration instead, with the same folder and face added. A request that finds only a
+// bitmap face without a strike of the wanted height, or no face at all, is served by the
+// nearest scalable sans-serif face.
 class FontEngine {
 public:
     static FontEngine& Instance();

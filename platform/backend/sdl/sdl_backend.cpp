@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 #include "platform/backend/sdl/sdl_keys.h"
@@ -17,6 +18,11 @@
 
 namespace dw {
 namespace {
+
+bool EnvironmentFlag(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
 
 constexpr SDL_SystemCursor kSystemCursors[] = {
     SDL_SYSTEM_CURSOR_ARROW,    SDL_SYSTEM_CURSOR_IBEAM,   SDL_SYSTEM_CURSOR_HAND,
@@ -48,6 +54,12 @@ SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* p, void* data) {
     if (right)
         return SDL_HITTEST_RESIZE_RIGHT;
     return SDL_HITTEST_NORMAL;
+}
+
+bool IsPointerEvent(const SDL_Event& sdl) {
+    return sdl.type == SDL_MOUSEMOTION || sdl.type == SDL_MOUSEBUTTONDOWN ||
+           sdl.type == SDL_MOUSEBUTTONUP ||
+           (sdl.type == SDL_WINDOWEVENT && sdl.window.event == SDL_WINDOWEVENT_ENTER);
 }
 
 unsigned Mods(SDL_Keymod mod) {
@@ -141,8 +153,8 @@ SdlBackend::SdlBackend() {
     // The resources come with the window's display.
     scale_from_resources_ = x11 && !ScaleDecided(own_scale, gdk_scale);
     mods_ = Mods(SDL_GetModState());
-    const char* exit_after = std::getenv("DW_EXIT_AFTER_FIRST_FRAME");
-    exit_after_first_frame_ = exit_after != nullptr && std::strcmp(exit_after, "1") == 0;
+    exit_after_first_frame_ = EnvironmentFlag("DW_EXIT_AFTER_FIRST_FRAME");
+    report_first_frame_ = EnvironmentFlag("DW_REPORT_FIRST_FRAME");
 }
 
 SdlBackend::~SdlBackend() {
@@ -278,12 +290,17 @@ void SdlBackend::UpdateResizeBand() {
         resizable_ && state_ == WindowState::Normal ? scale_.ToPhysical(resize_border_) : 0;
 }
 
+// Each read is a round trip to the display server, and placing a window asks several times.
 TRect SdlBackend::WorkArea() const {
     const int display = window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
-    SDL_Rect r{};
-    if (SDL_GetDisplayUsableBounds(display, &r) != 0)
-        return {};
-    return scale_.LogicalInside(Bounds(r.x, r.y, r.w, r.h));
+    if (!work_area_ || work_area_->display != display) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(display, &r) != 0)
+            return {};
+        work_area_ = WorkAreaOf{display, Bounds(r.x, r.y, r.w, r.h)};
+    }
+    // Kept in the screen's pixels: the scale may still change when the window is made.
+    return scale_.LogicalInside(work_area_->area);
 }
 
 void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) {
@@ -324,6 +341,14 @@ void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) 
     if (lock)
         SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    if (report_first_frame_) {
+        // The start-up benchmark's mark: the frame is on the screen (SDL waits for the server).
+        report_first_frame_ = false;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "first frame %lld\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    }
     if (exit_after_first_frame_) {
         // The start-up benchmark's way out: a close request, as from a signal.
         exit_after_first_frame_ = false;
@@ -366,7 +391,14 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
 
 bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
     const bool placed_by_others = place_.Observe(sdl);
+    if (!pointer_seen_ && IsPointerEvent(sdl)) {
+        pointer_seen_ = true;
+        ApplyCursor();
+    }
     switch (sdl.type) {
+    case SDL_DISPLAYEVENT:
+        work_area_.reset();
+        return false;
     case SDL_QUIT:
         event.type = InputEvent::Type::Close;
         return true;
@@ -481,10 +513,18 @@ void SdlBackend::SetClipboardText(const std::string& text) {
 }
 
 void SdlBackend::SetCursor(CursorShape shape) {
-    if (cursor_ == shape)
+    wanted_cursor_ = shape;
+    // Until the pointer has been in the window nobody sees its cursor, and loading the cursor
+    // theme is time the first frame waits for.
+    if (pointer_seen_)
+        ApplyCursor();
+}
+
+void SdlBackend::ApplyCursor() {
+    if (!wanted_cursor_ || cursor_ == wanted_cursor_)
         return;
-    // Made on first use: loading the cursor theme costs start-up time, and most shapes never
-    // show.
+    const CursorShape shape = *wanted_cursor_;
+    // Made on first use: most shapes never show.
     SDL_Cursor*& cursor = cursors_[static_cast<size_t>(shape)];
     if (cursor == nullptr)
         cursor = SDL_CreateSystemCursor(kSystemCursors[static_cast<size_t>(shape)]);

@@ -59,15 +59,19 @@ private:
     void FillMouse(InputEvent& event, InputEvent::Type type, int x, int y) const;
     void ApplyIcon();
     void ChooseScaleFromResources(const TRect& bounds);
+    void ApplyCursor();
     void UpdateResizeBand();
 
     SDL_Window* window_ = nullptr;
     std::array<SDL_Cursor*, 9> cursors_{};
     std::optional<CursorShape> cursor_;
+    std::optional<CursorShape> wanted_cursor_;
+    bool pointer_seen_ = false;
     // The modifiers as of the last key event taken from the queue, so that a click queued behind
     // a Shift press sees it even when Shift has been released since.
     unsigned mods_ = 0;
     bool exit_after_first_frame_ = false;
+    bool report_first_frame_ = false;
     DesktopOpener opener_;
     // The platform's coordinates are the scale's logical ones; SDL and place_ use the screen's.
     DisplayScale scale_;
@@ -81,6 +85,11 @@ private:
     int icon_width_ = 0;
     int icon_height_ = 0;
     std::vector<uint32_t> icon_;
+    struct WorkAreaOf {
+        int display = 0;
+        TRect area;
+    };
+    mutable std::optional<WorkAreaOf> work_area_;
 };
 
 // The backend for the running program. Throws std::runtime_error when no display can be opened.

@@ -6,12 +6,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
-bool ExitAfterFirstFrame() {
-    const char* value = std::getenv("DW_EXIT_AFTER_FIRST_FRAME");
+bool EnvironmentFlag(const char* name) {
+    const char* value = std::getenv(name);
     return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+// The same mark as the program's, so that both are timed to the same point.
+void ReportFirstFrame() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "first frame %lld\n",
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
 }
 
 bool IsCloseRequest(const SDL_Event& event) {
@@ -42,7 +51,9 @@ int main() {
     }
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 192, 192, 192));
     SDL_UpdateWindowSurface(window);
-    if (!ExitAfterFirstFrame()) {
+    if (EnvironmentFlag("DW_REPORT_FIRST_FRAME"))
+        ReportFirstFrame();
+    if (!EnvironmentFlag("DW_EXIT_AFTER_FIRST_FRAME")) {
         SDL_Event event;
         while (SDL_WaitEvent(&event) != 0 && !IsCloseRequest(event)) {
         }

@@ -1,11 +1,15 @@
 #include "platform/graphics/font_engine.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "font_support.h"
+#include "platform/system/exception.h"
 
 namespace {
 
@@ -51,6 +55,21 @@ TEST(FontEngine, BoldStrikeIsOnePixelWiderPerCharacter) {
     for (const auto& [text, width] : measured) {
         EXPECT_EQ(bold.TextWidth(text), width) << text;
         EXPECT_EQ(bold.TextWidth(text), regular.TextWidth(text) + 3) << text;
+    }
+}
+
+TEST(FontEngine, AStrikesWidestCharacterIsTheWidestItDraws) {
+    if (!HaveWineSansSerif())
+        GTEST_SKIP() << "fonts-wine is not installed";
+    for (int height : {-11, -13, -16}) {
+        for (bool bold : {false, true}) {
+            const dw::FontHandle& f = Font("MS Sans Serif", height, bold);
+            int widest = 0;
+            for (int c = 0x20; c < 0x100; ++c)
+                widest = std::max(widest, f.TextWidth(std::string(1, static_cast<char>(c))));
+            EXPECT_EQ(f.MaxCharWidth(), widest)
+                << "height " << height << (bold ? " bold" : " regular");
+        }
     }
 }
 
@@ -117,6 +136,23 @@ TEST(FontEngine, SystemFontIsMsSansSerifEightPoint) {
         EXPECT_EQ(f->Height(), 13);
     else
         EXPECT_NEAR(f->Height(), 13, 1);
+}
+
+// Run by the build with FONTCONFIG_FILE naming a setup without any font folder, as on a machine
+// without the fonts: the user's setup is the one read, and Wine's strikes are still found.
+TEST(FontEngineUserSetup, AUsersFontconfigFileWins) {
+    const char* file = std::getenv("FONTCONFIG_FILE");
+    if (file == nullptr || !std::string_view(file).ends_with("no-font-folders.conf"))
+        GTEST_SKIP() << "runs with FONTCONFIG_FILE naming no-font-folders.conf";
+    try {
+        EXPECT_NE(Font("Arial", -11).FaceName(), "Liberation Sans")
+            << "the setup names no folder of Liberation Sans";
+    } catch (const Exception&) {
+        // Without any scalable face, nothing can serve it: also a sign the setup was read.
+    }
+    if (HaveWineSansSerif()) {
+        EXPECT_TRUE(Font("MS Sans Serif", -11).BitmapStrike()) << "Wine's folder is always read";
+    }
 }
 
 } // namespace
