@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, only those missing.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
+packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-wine libgtest-dev libbenchmark-dev xdg-utils)
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xdotool xclip x11-utils imagemagick openbox clang libclang-rt-14-dev valgrind time python3)

@@ -72,6 +72,11 @@ std::optional<MouseButton> Button(Uint8 button) {
     }
 }
 
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 constexpr size_t kMostRectsPerPresent = 4;
 
 void CopyRect(const Raster& raster, SDL_Surface* surface, const SDL_Rect& r) {
@@ -103,16 +108,27 @@ SdlBackend::SdlBackend() {
     // A close request comes once, as the window's event; SDL_QUIT then means a signal.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Left to itself SDL falls back to an invisible offscreen window when there is no display.
+    // With an X display named and no Wayland one, X alone is tried: Wayland's probe would only
+    // add a warning about XDG_RUNTIME_DIR to the failure.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const bool chosen = driver != nullptr && *driver != '\0';
+    const std::string x_display = Environment("DISPLAY");
+    const bool wayland_display = !Environment("WAYLAND_DISPLAY").empty();
     if (!chosen)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    if (std::getenv("DISPLAY") != nullptr && (!chosen || std::strstr(driver, "x11") != nullptr))
-        TolerateStaleWindowErrors();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    !x_display.empty() && !wayland_display ? "x11" : "x11,wayland");
+    const bool x11 = !x_display.empty() && (!chosen || std::strstr(driver, "x11") != nullptr);
+    if (x11)
+        InstallX11ErrorHandlers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
-        throw std::runtime_error("cannot open a display: " + reason + ". Is DISPLAY set?");
+        if (x11 && !wayland_display)
+            throw std::runtime_error("no X server answers at display \"" + x_display + "\"");
+        if (x_display.empty() && !wayland_display && !chosen)
+            throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY "
+                                     "is set");
+        throw std::runtime_error("cannot open a display: " + reason);
     }
     // The window system's own events tell where in the event stream a move took effect.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
