@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/x11_clipboard.h"
 #include "platform/backend/sdl/x11_errors.h"
 #include "platform/system/windows1252.h"
 
@@ -140,6 +141,7 @@ SdlBackend::SdlBackend() {
 }
 
 SdlBackend::~SdlBackend() {
+    selection_.reset();
     for (SDL_Cursor* cursor : cursors_) {
         if (cursor != nullptr)
             SDL_FreeCursor(cursor);
@@ -332,6 +334,10 @@ bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
         return true;
     case SDL_WINDOWEVENT:
         return TranslateWindowEvent(sdl, placed_by_others, event);
+    case SDL_SYSWMEVENT:
+        if (selection_)
+            selection_->HandleEvent(sdl);
+        return false;
     case SDL_MOUSEMOTION:
         if (sdl.motion.which == SDL_TOUCH_MOUSEID)
             return false;
@@ -427,17 +433,34 @@ uint64_t SdlBackend::Now() const {
     return SDL_GetTicks64();
 }
 
+X11Clipboard* SdlBackend::Selection() {
+    if (!selection_)
+        selection_ = X11Clipboard::Open(window_, [this] { return Now(); });
+    return selection_.get();
+}
+
 std::string SdlBackend::ClipboardText() {
+    if (X11Clipboard* selection = Selection())
+        return selection->Text();
     char* text = SDL_GetClipboardText();
     if (text == nullptr)
         return {};
-    std::string result = Utf8ToWindows1252(text);
+    std::string result = Utf8ToWindows1252(text, Unmappable::Replace);
     SDL_free(text);
     return result;
 }
 
 void SdlBackend::SetClipboardText(const std::string& text) {
-    SDL_SetClipboardText(Windows1252ToUtf8(text).c_str());
+    if (X11Clipboard* selection = Selection())
+        selection->SetText(text);
+    else
+        SDL_SetClipboardText(Windows1252ToUtf8(text).c_str());
+}
+
+bool SdlBackend::HasClipboardText() {
+    if (X11Clipboard* selection = Selection())
+        return selection->HasText();
+    return SDL_HasClipboardText() == SDL_TRUE;
 }
 
 void SdlBackend::SetCursor(CursorShape shape) {

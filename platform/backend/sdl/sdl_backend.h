@@ -16,6 +16,8 @@ struct SDL_Cursor;
 
 namespace dw {
 
+class X11Clipboard;
+
 // The real window: SDL2 with its window surface. Creating it initialises SDL's video; there is
 // one of these in a process.
 class SdlBackend final : public Backend {
@@ -43,6 +45,7 @@ public:
 
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    bool HasClipboardText() override;
 
     void SetCursor(CursorShape shape) override;
     void CaptureMouse(bool capture) override;
@@ -57,6 +60,8 @@ private:
     void FillMouse(InputEvent& event, InputEvent::Type type, int x, int y) const;
     void ApplyIcon();
     void UpdateResizeBand();
+    // The X selection of our own, made on first use; null where SDL does not use X11.
+    X11Clipboard* Selection();
 
     SDL_Window* window_ = nullptr;
     std::array<SDL_Cursor*, 9> cursors_{};
@@ -75,6 +80,7 @@ private:
     int icon_width_ = 0;
     int icon_height_ = 0;
     std::vector<uint32_t> icon_;
+    std::unique_ptr<X11Clipboard> selection_;
 };
 
 // The backend for the running program. Throws std::runtime_error when no display can be opened.
