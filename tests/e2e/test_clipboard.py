@@ -101,6 +101,26 @@ class Clipboard(unittest.TestCase):
     def test_ten_megabytes_paste_and_copy_out(self):
         self.check_large_paste(10 * MB)
 
+    def test_twenty_megabytes_go_out_in_pieces_too(self):
+        # Beyond Xvfb's largest request (16 MB) the program serves the copy by INCR.
+        self.check_large_paste(20 * MB)
+
+    def test_a_hundred_megabytes_are_refused_with_a_message_and_the_owner_is_free(self):
+        self.offer(big_text(100 * MB))
+        started = self.paste_into("hex")
+
+        def box():
+            # The box is a second top-level window with the program's title.
+            r = subprocess.run(["xwininfo", "-root", "-children"], env=self.s.env,
+                               capture_output=True, text=True)
+            return r.stdout.count('"Dotwright"') >= 2
+        _wait_for("the message box", box, timeout=10)
+        took = time.monotonic() - started
+        self.assertLess(took, BOUND, f"the refusal took {took:.2f} s")
+        n, took = self.answers_at_once("after the refusal")
+        self.assertEqual(n, 100 * MB, "xclip still serves the text")
+        self.assertLess(took, 1.5, f"xclip -o took {took:.2f} s")
+
     def test_the_owner_is_free_after_a_large_paste(self):
         self.offer(big_text(10 * MB))
         self.paste_into("dec")

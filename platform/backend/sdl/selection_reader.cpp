@@ -68,7 +68,8 @@ void SelectionReader::Piece(uint64_t now, std::string_view data, bool more) {
     if (state_ == State::Draining)
         return;
     if (more || data_.size() + data.size() > limits_.most_bytes) {
-        refused_size_ = data_.size() + data.size();
+        // How much more would come is not known.
+        refused_size_ = 0;
         Fail(Failure::TooLarge, now);
         return;
     }

@@ -51,7 +51,7 @@ public:
     uint64_t Deadline() const;
 
     Failure failure() const { return failure_; }
-    // The size the refused text has at least, for the message.
+    // The size of a text refused as too large, where the owner told it; 0 where it did not.
     size_t refused_size() const { return refused_size_; }
     // The text in Windows-1252 ('?' for what it lacks), once answered without a failure.
     std::string TakeText();

@@ -69,7 +69,7 @@ private:
     Xid window_ = 0;
     Xid clipboard_ = 0, targets_ = 0, timestamp_ = 0, utf8_ = 0, text_ = 0, compound_ = 0,
         incr_ = 0, property_ = 0, stamp_ = 0;
-    // What we own, as the user's text, UTF-8 and Latin-1 for requestors.
+    // What we own, as the user's text, and in UTF-8 and Latin-1 for requestors.
     bool owned_ = false;
     Xid owned_since_ = 0;
     std::string own_text_;
