@@ -2,6 +2,7 @@
 megabytes, handed over in pieces (INCR) both ways, and characters that Windows-1252 lacks."""
 
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -50,6 +51,7 @@ class Clipboard(unittest.TestCase):
         _wait_for("xclip to own the clipboard",
                   lambda: self.clipboard_bytes(timeout=30) == len(text.encode("utf-8")),
                   timeout=60)
+        return p
 
     def clipboard_bytes(self, timeout):
         r = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.s.env,
@@ -109,17 +111,32 @@ class Clipboard(unittest.TestCase):
         self.offer(big_text(100 * MB))
         started = self.paste_into("hex")
 
-        def box():
-            # The box is a second top-level window with the program's title.
-            r = subprocess.run(["xwininfo", "-root", "-children"], env=self.s.env,
-                               capture_output=True, text=True)
-            return r.stdout.count('"Dotwright"') >= 2
-        _wait_for("the message box", box, timeout=10)
+        self.wait_box()
         took = time.monotonic() - started
         self.assertLess(took, BOUND, f"the refusal took {took:.2f} s")
         n, took = self.answers_at_once("after the refusal")
         self.assertEqual(n, 100 * MB, "xclip still serves the text")
         self.assertLess(took, 1.5, f"xclip -o took {took:.2f} s")
+
+    def test_a_stalled_owner_is_given_up_and_finishes_later(self):
+        owner = self.offer(big_text(10 * MB))
+        owner.send_signal(signal.SIGSTOP)
+        started = self.paste_into("hex")
+        box = self.wait_box()
+        took = time.monotonic() - started
+        self.assertLess(took, BOUND, f"giving up took {took:.2f} s")
+        self.s.xdotool("windowfocus", "--sync", box)
+        self.s.key("Return")
+        _wait_for("the box to close", lambda: self.box() is None, timeout=5)
+        # The owner now answers the request given up on, in pieces: the program takes them
+        # away, so that the owner gets to the end and serves others again. xclip drops the
+        # requests that come while it sends in pieces, so the test gives it time first.
+        owner.send_signal(signal.SIGCONT)
+        self.s.settle(1.0)
+        n, took = self.answers_at_once("after the owner went on")
+        self.assertEqual(n, 10 * MB, "xclip serves the text again")
+        self.assertLess(took, 2.0, f"xclip -o took {took:.2f} s")
+        self.assertIsNone(self.s.program.poll(), "the program runs on")
 
     def test_the_owner_is_free_after_a_large_paste(self):
         self.offer(big_text(10 * MB))
@@ -144,6 +161,16 @@ class Clipboard(unittest.TestCase):
                 x, y = self.at((CELL_1[0] + 23 * (k - 1), CELL_1[1]))
                 self.assertEqual(shot.pixel(x, y), DARK,
                                  f"{name}: the dec edit refused it, cell {k} stays dark")
+
+    def box(self):
+        """The message box: a second top-level window with the program's title."""
+        r = subprocess.run(["xwininfo", "-root", "-children"], env=self.s.env,
+                           capture_output=True, text=True)
+        ids = [line.split()[0] for line in r.stdout.splitlines() if '"Dotwright"' in line]
+        return ids[0] if len(ids) >= 2 else None
+
+    def wait_box(self):
+        return _wait_for("the message box", self.box, timeout=10)
 
     def wait_clipboard(self, expected, timeout=5):
         last = [None]

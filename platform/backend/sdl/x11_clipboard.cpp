@@ -26,7 +26,10 @@ constexpr uint64_t kSendIdleMs = 10000;
 constexpr size_t kMostPiece = 4u << 20;
 
 Bool IsForWindow(Display*, XEvent* event, XPointer window) {
-    return event->xany.window == *reinterpret_cast<Window*>(window) ? True : False;
+    // An extension's generic event has no window where the others have theirs.
+    return event->type != GenericEvent && event->xany.window == *reinterpret_cast<Window*>(window)
+               ? True
+               : False;
 }
 
 std::string Megabytes(size_t bytes) {
@@ -156,9 +159,18 @@ void X11Clipboard::DropStaleEvents() {
     XEvent event;
     Window window = window_;
     while (XCheckIfEvent(display_, &event, IsForWindow, reinterpret_cast<XPointer>(&window))) {
-        if (event.type != SelectionNotify && event.type != PropertyNotify)
+        if (event.type != SelectionNotify)
             Handle(event);
     }
+}
+
+void X11Clipboard::SettleDrain(uint64_t until) {
+    if (!drain_)
+        return;
+    Run(*drain_, CurrentTime, until);
+    if (!drain_->Finished())
+        XDeleteProperty(display_, window_, property_);
+    drain_.reset();
 }
 
 void X11Clipboard::Convert(Xid target, Xid time) {
@@ -184,12 +196,8 @@ std::string X11Clipboard::Text() {
     if (owner == window_)
         return owned_ ? own_text_ : std::string();
     const uint64_t start = now_();
-    if (drain_) {
-        Run(*drain_, CurrentTime, start + kPasteMs / 4);
-        if (!drain_->Finished())
-            XDeleteProperty(display_, window_, property_);
-        drain_.reset();
-    }
+    // The one property we receive in is free once an earlier refused transfer has ended.
+    SettleDrain(start + kPasteMs / 4);
     DropStaleEvents();
     const Xid time = ServerTime();
     SelectionReader reader(SelectionReader::Limits{}, now_());
@@ -303,6 +311,7 @@ bool X11Clipboard::HasText() {
         return false;
     if (owner == window_)
         return owned_ && !own_text_.empty();
+    SettleDrain(now_() + kTargetsMs / 2);
     DropStaleEvents();
     const Xid time = ServerTime();
     Convert(targets_, time);
@@ -380,11 +389,17 @@ void X11Clipboard::Handle(const XEvent& event) {
         break;
     case PropertyNotify:
         if (event.xproperty.window == window_) {
-            if (drain_ && event.xproperty.atom == property_ &&
-                event.xproperty.state == PropertyNewValue) {
+            if (event.xproperty.atom != property_ || event.xproperty.state != PropertyNewValue)
+                break;
+            if (drain_) {
                 ReadPiece(*drain_);
                 if (drain_->Finished())
                     drain_.reset();
+            } else {
+                // A late answer to a request we gave up on: taken away, so that an owner that
+                // sends in pieces gets to its end instead of waiting for us for ever.
+                XDeleteProperty(display_, window_, property_);
+                XFlush(display_);
             }
         } else if (event.xproperty.state == PropertyDelete) {
             for (auto& send : sends_) {

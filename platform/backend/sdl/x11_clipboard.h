@@ -52,6 +52,8 @@ private:
     bool NextOwnEvent(_XEvent& event, uint64_t deadline);
     bool WaitReadable(uint64_t deadline);
     void DropStaleEvents();
+    // Gives an earlier refused transfer until `until` to end, then abandons it.
+    void SettleDrain(uint64_t until);
     void Convert(Xid target, Xid time);
     Xid TargetAtom(SelectionReader::Target target) const;
     void Read(SelectionReader& reader, const _XEvent& event, Xid time);

@@ -35,8 +35,9 @@ bool RequestToAnotherWindow(unsigned char request) {
 int OnError(Display* display, XErrorEvent* error) {
     if (error->error_code == BadWindow && RequestToAnotherWindow(error->request_code))
         return 0;
-    // A requestor may ask for more than the server can store at once.
-    if (error->error_code == BadAlloc && error->request_code == X_ChangeProperty)
+    // A requestor may name no valid property, or ask for more than the server can store.
+    if ((error->error_code == BadAlloc || error->error_code == BadAtom) &&
+        error->request_code == X_ChangeProperty)
         return 0;
     return Installed().previous != nullptr ? Installed().previous(display, error) : 0;
 }
