@@ -103,6 +103,25 @@ class Clipboard(unittest.TestCase):
     def test_ten_megabytes_paste_and_copy_out(self):
         self.check_large_paste(10 * MB)
 
+    def test_the_context_menu_offers_paste_for_a_large_text(self):
+        text = big_text(2 * MB)
+        self.offer(text)
+        self.s.click(*self.at(edit_centre("hex")))
+        self.s.key("Home", "shift+End")
+        # Elsewhere on the edit: a pointer that does not move keeps `mousemove --sync` waiting.
+        x, y = self.at(edit_centre("hex"))
+        self.s.click(x + 3, y, button=3)
+        self.s.settle()
+        # The mnemonic chooses the item only while it is enabled.
+        self.s.key("p")
+        self.copy_out()
+
+        def copied():
+            t = self.clipboard_text(timeout=20)
+            return t if t is not None and len(t) == len(text) else None
+        got = _wait_for("the pasted text back on the clipboard", copied, timeout=10, step=0.05)
+        self.assertEqual(got, text, "pasted through the menu")
+
     def test_twenty_megabytes_go_out_in_pieces_too(self):
         # Beyond Xvfb's largest request (16 MB) the program serves the copy by INCR.
         self.check_large_paste(20 * MB)

@@ -1,8 +1,10 @@
-"""The installed program when its X server goes away: it ends at once, with exit code 1 and
-one line that says so, whether it idles or the about panel is sliding."""
+"""The installed program without its X server: when the server goes away it ends at once, with
+exit code 1 and one line that says so, whether it idles or the about panel is sliding; when no
+server answers at the start it names the display."""
 
 import os
 import signal
+import subprocess
 import sys
 import time
 import unittest
@@ -53,6 +55,19 @@ class LostDisplay(unittest.TestCase):
             if took > BOUND:
                 slow.append(f"{what}: {took:.3f} s")
         self.assertEqual(slow, [], f"runs that took longer than {BOUND} s to end")
+
+    def test_a_display_with_no_server_is_named(self):
+        number = next(n for n in range(4000, 5000)
+                      if not os.path.exists(f"/tmp/.X11-unix/X{n}")
+                      and not os.path.exists(f"/tmp/.X{n}-lock"))
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR")}
+        env["DISPLAY"] = f":{number}"
+        r = subprocess.run([BINARY], env=env, capture_output=True, text=True, timeout=20)
+        self.assertEqual(r.returncode, 1, "exit code")
+        self.assertEqual(r.stdout, "", "standard output")
+        self.assertEqual(r.stderr, f'dotwright: no X server answers at display ":{number}"\n',
+                         "standard error: the display named, no word of XDG_RUNTIME_DIR")
 
     def test_a_killed_server_ends_the_idle_program(self):
         self.check_runs(sliding=False)

@@ -36,7 +36,7 @@ void SelectionReader::Replied(uint64_t now, Type type, int format, std::string_v
         type_ = target_ == Target::String ? Type::String : Type::Utf8String;
         if (size_hint > limits_.most_bytes) {
             refused_size_ = size_hint;
-            Fail(Failure::TooLarge, now);
+            Fail(Failure::TooLarge);
         } else {
             data_.reserve(size_hint);
         }
@@ -70,7 +70,7 @@ void SelectionReader::Piece(uint64_t now, std::string_view data, bool more) {
     if (more || data_.size() + data.size() > limits_.most_bytes) {
         // How much more would come is not known.
         refused_size_ = 0;
-        Fail(Failure::TooLarge, now);
+        Fail(Failure::TooLarge);
         return;
     }
     data_.append(data);
@@ -89,7 +89,7 @@ void SelectionReader::Tick(uint64_t now) {
     }
     if (state_ != State::Draining && now >= start_ + limits_.answer_ms) {
         if (state_ == State::Incremental)
-            Fail(Failure::TooSlow, now);
+            Fail(Failure::TooSlow);
         else {
             failure_ = Failure::Stalled;
             state_ = State::Done;
@@ -102,7 +102,7 @@ uint64_t SelectionReader::Deadline() const {
     return state_ == State::Draining ? stall : std::min(stall, start_ + limits_.answer_ms);
 }
 
-void SelectionReader::Fail(Failure failure, uint64_t) {
+void SelectionReader::Fail(Failure failure) {
     failure_ = failure;
     state_ = State::Draining;
     data_ = {};

@@ -59,8 +59,8 @@ public:
 private:
     enum class State { Converting, Incremental, Draining, Done };
 
-    void Fail(Failure failure, uint64_t now);
-    void Append(std::string_view data, uint64_t now);
+    // Refused part way: what comes is drained.
+    void Fail(Failure failure);
 
     Limits limits_;
     State state_ = State::Converting;
