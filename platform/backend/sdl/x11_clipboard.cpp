@@ -226,7 +226,8 @@ std::string X11Clipboard::Text() {
         throw std::runtime_error("The program that holds the clipboard took too long to hand "
                                  "its text over; nothing was pasted.");
     default:
-        return drain_ ? std::string() : reader.TakeText();
+        // Only a refused transfer is left to drain, so the reader is still here.
+        return reader.TakeText();
     }
 }
 
