@@ -11,6 +11,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "platform/backend/sdl/selection_sender.h"
 #include "platform/system/windows1252.h"
 
 namespace dw {
@@ -21,8 +22,6 @@ constexpr uint64_t kTargetsMs = 500;
 // A paste is answered within this, refused part way if it must be; what is left of draining a
 // refused transfer goes on in the main loop.
 constexpr uint64_t kPasteMs = 1800;
-// A requestor that takes no piece for this long has gone away.
-constexpr uint64_t kSendIdleMs = 10000;
 constexpr size_t kMostPiece = 4u << 20;
 
 Bool IsForWindow(Display*, XEvent* event, XPointer window) {
@@ -72,9 +71,7 @@ struct X11Clipboard::Send {
     Window requestor = None;
     Atom property = None;
     Atom type = None;
-    std::shared_ptr<const std::string> data;
-    size_t offset = 0;
-    uint64_t last = 0;
+    SelectionSender pieces;
 };
 
 std::unique_ptr<X11Clipboard> X11Clipboard::Open(SDL_Window* window,
@@ -475,7 +472,7 @@ bool X11Clipboard::Answer(const XEvent& event, Xid property) {
     }
     if (!data)
         return false;
-    if (data->size() <= MostPerRequest()) {
+    if (!SelectionSender::NeedsPieces(data->size(), MostPerRequest())) {
         XChangeProperty(display_, request.requestor, property, type, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(data->data()),
                         static_cast<int>(data->size()));
@@ -483,35 +480,27 @@ bool X11Clipboard::Answer(const XEvent& event, Xid property) {
     }
     // Too large for one request: in pieces, each when the requestor has taken the one before.
     XSelectInput(display_, request.requestor, PropertyChangeMask | StructureNotifyMask);
-    auto send = std::make_unique<Send>();
-    send->requestor = request.requestor;
-    send->property = property;
-    send->type = type;
-    send->data = data;
-    send->last = now_();
     const long size = static_cast<long>(std::min<size_t>(data->size(), UINT32_MAX));
+    sends_.push_back(std::make_unique<Send>(
+        Send{request.requestor, property, type,
+             SelectionSender(data, std::min(MostPerRequest(), kMostPiece), now_())}));
     XChangeProperty(display_, request.requestor, property, incr_, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&size), 1);
-    sends_.push_back(std::move(send));
     return true;
 }
 
 void X11Clipboard::Continue(Send& send) {
-    send.last = now_();
-    const size_t left = send.data->size() - send.offset;
-    const size_t piece = std::min({left, MostPerRequest(), kMostPiece});
+    const std::string_view piece = send.pieces.NextPiece(now_());
     XChangeProperty(display_, send.requestor, send.property, send.type, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(send.data->data() + send.offset),
-                    static_cast<int>(piece));
+                    reinterpret_cast<const unsigned char*>(piece.data()),
+                    static_cast<int>(piece.size()));
     XFlush(display_);
-    send.offset += piece;
-    // The empty piece that ends the transfer has been written.
-    if (piece == 0) {
-        for (size_t i = 0; i < sends_.size(); ++i) {
-            if (sends_[i].get() == &send) {
-                EndSend(i);
-                break;
-            }
+    if (!send.pieces.Ended())
+        return;
+    for (size_t i = 0; i < sends_.size(); ++i) {
+        if (sends_[i].get() == &send) {
+            EndSend(i);
+            break;
         }
     }
 }
@@ -530,7 +519,7 @@ void X11Clipboard::EndSend(size_t index) {
 void X11Clipboard::ExpireSends() {
     const uint64_t now = now_();
     for (size_t i = sends_.size(); i-- > 0;) {
-        if (now >= sends_[i]->last + kSendIdleMs)
+        if (sends_[i]->pieces.Idle(now))
             EndSend(i);
     }
 }
