@@ -63,6 +63,9 @@ class LostDisplay(unittest.TestCase):
         env = {k: v for k, v in os.environ.items()
                if k not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR")}
         env["DISPLAY"] = f":{number}"
+        # A sanitizer build's leak checker would add its summary to standard error.
+        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"),
+                                                     "print_suppressions=0"]))
         r = subprocess.run([BINARY], env=env, capture_output=True, text=True, timeout=20)
         self.assertEqual(r.returncode, 1, "exit code")
         self.assertEqual(r.stdout, "", "standard output")
