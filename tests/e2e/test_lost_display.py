@@ -22,15 +22,16 @@ BOUND = 0.5
 
 
 class LostDisplay(unittest.TestCase):
-    def run_once(self, sliding):
+    def run_once(self, sliding, run):
         with Session(BINARY) as s:
             wid = s.window("Dotwright", timeout=20)
             x, y, _, _ = s.geometry(wid)
             s.wait_pixel(x + CELL_1[0], y + CELL_1[1], DARK)
             if sliding:
                 s.click(x + TITLE_BUTTON[0], y + TITLE_BUTTON[1])
-                # The panel moves every 25 ms for about half a second: kill it on the way.
-                time.sleep(0.1)
+                # The panel moves 10 px every 25 ms for about 0.8 s: each run kills it at
+                # another point of the way.
+                time.sleep(0.05 + 0.025 * run)
             server = s.x_server()
             server.send_signal(signal.SIGKILL)
             killed = time.monotonic()
@@ -45,7 +46,7 @@ class LostDisplay(unittest.TestCase):
     def check_runs(self, sliding):
         slow = []
         for run in range(RUNS):
-            code, took, output = self.run_once(sliding)
+            code, took, output = self.run_once(sliding, run)
             what = f"run {run} ({'sliding' if sliding else 'idle'})"
             self.assertEqual(code, 1, f"{what}: exit code; output {output!r}")
             lines = output.splitlines()
