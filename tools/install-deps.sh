@@ -2,7 +2,7 @@
 # Installs the Debian packages that are missing: with no argument those that building and
 # running the program need, with --test also those of the tests and benchmarks.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
+packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2 fonts-wine xdg-utils)
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-utils imagemagick openbox

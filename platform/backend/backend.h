@@ -100,8 +100,12 @@ public:
     // Milliseconds since some fixed start.
     virtual uint64_t Now() const = 0;
 
-    virtual std::string ClipboardText() = 0; // Windows-1252
+    // Windows-1252. May throw std::runtime_error with a message for the user: a text too large
+    // to paste, or an owner that does not hand it over.
+    virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Whether a paste would find text, without fetching it; never throws.
+    virtual bool HasClipboardText() { return !ClipboardText().empty(); }
 
     virtual void SetCursor(CursorShape shape) = 0;
     // While captured, mouse events arrive even when the pointer is outside the window.

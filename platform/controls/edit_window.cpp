@@ -398,7 +398,8 @@ LRESULT TEdit::EditShowMenu(LPARAM pos) {
     const bool selected = buffer_.SelLength() > 0;
     const bool writable = !buffer_.ReadOnly();
     const bool shown = password_char_ == 0;
-    const bool clipboard = !SystemClipboard().Text().empty();
+    dw::WindowSystem* system = dw::WindowSystem::Get();
+    const bool clipboard = system != nullptr && system->backend().HasClipboardText();
     const bool all = buffer_.Length() > 0 && buffer_.SelLength() < buffer_.Length();
     std::vector<dw::EditContextMenu::Item> items{
         {"&Undo", EM_UNDO, 0, 0, buffer_.CanUndo() && writable},

@@ -90,15 +90,17 @@ char32_t Windows1252ToUnicode(unsigned char c) {
     return c >= 0x80 && c < 0xA0 ? kHighControls[c - 0x80] : c;
 }
 
-std::string Utf8ToWindows1252(std::string_view utf8) {
+std::string Utf8ToWindows1252(std::string_view utf8, Unmappable unmappable) {
     std::string out;
     out.reserve(utf8.size());
     size_t pos = 0;
     while (pos < utf8.size()) {
-        if (const auto u = DecodeUtf8(utf8, pos)) {
-            if (const auto c = UnicodeToWindows1252(*u))
-                out += static_cast<char>(*c);
-        }
+        const auto u = DecodeUtf8(utf8, pos);
+        const auto c = u ? UnicodeToWindows1252(*u) : std::nullopt;
+        if (c)
+            out += static_cast<char>(*c);
+        else if (unmappable == Unmappable::Replace)
+            out += '?';
     }
     return out;
 }
@@ -109,6 +111,21 @@ std::string Windows1252ToUtf8(std::string_view text) {
     for (const char c : text)
         AppendUtf8(out, Windows1252ToUnicode(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::string Latin1ToWindows1252(std::string_view latin1) {
+    std::string out(latin1);
+    for (char& c : out) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b < 0xA0 && Windows1252ToUnicode(b) != b)
+            c = '?';
+    }
+    return out;
+}
+
+std::string Windows1252ToLatin1(std::string_view text) {
+    // The same set of bytes keeps its meaning in both.
+    return Latin1ToWindows1252(text);
 }
 
 } // namespace dw

@@ -9,10 +9,21 @@ namespace dw {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number.
 char32_t Windows1252ToUnicode(unsigned char c);
 
-// UTF-8 to Windows-1252: characters the code page lacks and bytes that are not valid UTF-8 are
-// dropped.
-std::string Utf8ToWindows1252(std::string_view utf8);
+// What becomes of a character that Windows-1252 lacks, and of each ill-formed piece of UTF-8
+// (the longest start of a sequence that could still have been valid).
+enum class Unmappable {
+    Drop,    // typed text: what cannot be shown is not typed
+    Replace, // clipboard text: each becomes '?', as the classic platform's text clipboard does
+};
+
+std::string Utf8ToWindows1252(std::string_view utf8, Unmappable unmappable = Unmappable::Drop);
 
 std::string Windows1252ToUtf8(std::string_view text);
+
+// ISO 8859-1, the X selection's STRING, both ways. Its control characters 0x80..0x9F stand for
+// other characters in Windows-1252; except for the five it leaves undefined, they and the
+// Windows-1252 characters that Latin-1 lacks become '?'.
+std::string Latin1ToWindows1252(std::string_view latin1);
+std::string Windows1252ToLatin1(std::string_view text);
 
 } // namespace dw

@@ -96,6 +96,7 @@ class Session:
             if write_fd is not None:
                 os.close(write_fd)
         self.display = f":{int(number)}"
+        self._x = x
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("SDL_VIDEODRIVER", None)
@@ -123,6 +124,10 @@ class Session:
             time.sleep(0.3)
         else:
             time.sleep(1.5)
+
+    def x_server(self):
+        """The session's Xvfb process, for tests that end it under the program."""
+        return self._x
 
     def launch(self, program, args=(), env=None):
         """Starts a program on the session's display; its stdout and stderr go to one file."""

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/x11_clipboard.h"
 #include "platform/backend/sdl/x11_errors.h"
 #include "platform/backend/sdl/x11_resources.h"
 #include "platform/system/windows1252.h"
@@ -86,6 +87,11 @@ std::optional<MouseButton> Button(Uint8 button) {
     }
 }
 
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 constexpr size_t kMostRectsPerPresent = 4;
 
 // Copies the logical rectangle `r` of the raster into the surface at the scale: in one pass
@@ -131,16 +137,27 @@ SdlBackend::SdlBackend() {
     // A close request comes once, as the window's event; SDL_QUIT then means a signal.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Left to itself SDL falls back to an invisible offscreen window when there is no display.
+    // With an X display named and no Wayland one, X alone is tried: Wayland's probe would only
+    // add a warning about XDG_RUNTIME_DIR to the failure.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const bool chosen = driver != nullptr && *driver != '\0';
+    const std::string x_display = Environment("DISPLAY");
+    const bool wayland_display = !Environment("WAYLAND_DISPLAY").empty();
     if (!chosen)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    if (std::getenv("DISPLAY") != nullptr && (!chosen || std::strstr(driver, "x11") != nullptr))
-        TolerateStaleWindowErrors();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    !x_display.empty() && !wayland_display ? "x11" : "x11,wayland");
+    const bool x11 = !x_display.empty() && (!chosen || std::strstr(driver, "x11") != nullptr);
+    if (x11)
+        InstallX11ErrorHandlers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
-        throw std::runtime_error("cannot open a display: " + reason + ". Is DISPLAY set?");
+        if (x11 && !wayland_display)
+            throw std::runtime_error("no X server answers at display \"" + x_display + "\"");
+        if (x_display.empty() && !wayland_display && !chosen)
+            throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY "
+                                     "is set");
+        throw std::runtime_error("cannot open a display: " + reason);
     }
     // The window system's own events tell where in the event stream a move took effect.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -158,6 +175,7 @@ SdlBackend::SdlBackend() {
 }
 
 SdlBackend::~SdlBackend() {
+    selection_.reset();
     for (SDL_Cursor* cursor : cursors_) {
         if (cursor != nullptr)
             SDL_FreeCursor(cursor);
@@ -404,6 +422,10 @@ bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
         return true;
     case SDL_WINDOWEVENT:
         return TranslateWindowEvent(sdl, placed_by_others, event);
+    case SDL_SYSWMEVENT:
+        if (selection_)
+            selection_->HandleEvent(sdl);
+        return false;
     case SDL_MOUSEMOTION:
         if (sdl.motion.which == SDL_TOUCH_MOUSEID)
             return false;
@@ -499,17 +521,34 @@ uint64_t SdlBackend::Now() const {
     return SDL_GetTicks64();
 }
 
+X11Clipboard* SdlBackend::Selection() {
+    if (!selection_)
+        selection_ = X11Clipboard::Open(window_, [this] { return Now(); });
+    return selection_.get();
+}
+
 std::string SdlBackend::ClipboardText() {
+    if (X11Clipboard* selection = Selection())
+        return selection->Text();
     char* text = SDL_GetClipboardText();
     if (text == nullptr)
         return {};
-    std::string result = Utf8ToWindows1252(text);
+    std::string result = Utf8ToWindows1252(text, Unmappable::Replace);
     SDL_free(text);
     return result;
 }
 
 void SdlBackend::SetClipboardText(const std::string& text) {
-    SDL_SetClipboardText(Windows1252ToUtf8(text).c_str());
+    if (X11Clipboard* selection = Selection())
+        selection->SetText(text);
+    else
+        SDL_SetClipboardText(Windows1252ToUtf8(text).c_str());
+}
+
+bool SdlBackend::HasClipboardText() {
+    if (X11Clipboard* selection = Selection())
+        return selection->HasText();
+    return SDL_HasClipboardText() == SDL_TRUE;
 }
 
 void SdlBackend::SetCursor(CursorShape shape) {

@@ -17,6 +17,8 @@ struct SDL_Cursor;
 
 namespace dw {
 
+class X11Clipboard;
+
 // The real window: SDL2 with its window surface. Creating it initialises SDL's video; there is
 // one of these in a process.
 class SdlBackend final : public Backend {
@@ -44,6 +46,7 @@ public:
 
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    bool HasClipboardText() override;
 
     void SetCursor(CursorShape shape) override;
     void CaptureMouse(bool capture) override;
@@ -61,6 +64,8 @@ private:
     void ChooseScaleFromResources(const TRect& bounds);
     void ApplyCursor();
     void UpdateResizeBand();
+    // The X selection of our own, made on first use; null where SDL does not use X11.
+    X11Clipboard* Selection();
 
     SDL_Window* window_ = nullptr;
     std::array<SDL_Cursor*, 9> cursors_{};
@@ -90,6 +95,7 @@ private:
         TRect area;
     };
     mutable std::optional<WorkAreaOf> work_area_;
+    std::unique_ptr<X11Clipboard> selection_;
 };
 
 // The backend for the running program. Throws std::runtime_error when no display can be opened.

@@ -2,12 +2,18 @@
 
 namespace dw {
 
-// Makes the X errors that SDL 2 provokes by itself harmless. SDL wakes its own event wait by
-// sending an event, through a second connection, to the window that waits; when that window
-// is destroyed before the server gets to the event, the server answers BadWindow, and Xlib's
-// default handler ends the process with exit code 1, at the latest when SDL closes the
-// connection. The handler goes in before SDL starts, so that SDL's own handler hands errors on
-// to it and puts it back when SDL quits. Does nothing where Xlib cannot be loaded.
-void TolerateStaleWindowErrors();
+// Puts in this process's answers to the two kinds of trouble Xlib reports. Call it before SDL
+// starts, so that SDL's own error handler hands the errors it does not care about on to ours.
+//
+// An error from a request: SDL 2 wakes its own event wait by sending an event, through a second
+// connection, to the window that waits; when that window is destroyed before the server gets to
+// the event, the server answers BadWindow. Requests to other programs' windows (serving and
+// fetching the clipboard) meet the same race. Those errors are harmless and are ignored; any
+// other goes to Xlib's default handler, which reports it and ends the process.
+//
+// The loss of the connection (the server ended or the socket broke): one line on standard
+// error, then the process ends at once with exit code 1. No destructor runs, since every one of
+// SDL's would wait on the dead connection.
+void InstallX11ErrorHandlers();
 
 } // namespace dw

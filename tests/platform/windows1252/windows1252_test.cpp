@@ -61,6 +61,48 @@ TEST(Utf8ToWindows1252, ConvertsWhatMapsAndDropsTheRest) {
         EXPECT_EQ(dw::Utf8ToWindows1252(c.input), c.expected) << c.name;
 }
 
+// Clipboard text: one '?' for each character the code page lacks and for each ill-formed piece,
+// so that a paste can never silently turn into another valid text.
+TEST(Utf8ToWindows1252, ReplacesEachUnmappableCharacterAndIllFormedPieceWithAQuestionMark) {
+    const TextCase cases[] = {
+        {"mapped text as is", "-5 \xE2\x82\xAC\xC3\xA4", "-5 \x80\xE4"},
+        {"minus sign U+2212",
+         "\xE2\x88\x92"
+         "5",
+         "?5"},
+        {"right-to-left mark U+200F between digits",
+         "1\xE2\x80\x8F"
+         "2",
+         "1?2"},
+        {"C1 control that the code page reuses", "\xC2\x80", "?"},
+        {"emoji, one character of four bytes", "<\xF0\x9F\x98\x80>", "<?>"},
+        {"each cyrillic letter", "\xD0\x96\xD0\x96", "??"},
+        {"lone continuation byte", "a\x80z", "a?z"},
+        {"two lone continuation bytes", "\x80\x80", "??"},
+        {"truncated three-byte before ascii", "\xE2\x82z", "?z"},
+        {"truncated four-byte at end", "a\xF0\x9F\x98", "a?"},
+        {"lead byte followed by a lead byte", "\xC3\xC3\xA4", "?\xE4"},
+        {"overlong slash: two pieces", "\xC0\xAF", "??"},
+        {"surrogate: its lead, then two lone continuations", "\xED\xA0\x80", "???"},
+        {"raw Windows-1252 is not UTF-8", "caf\xE9!", "caf?!"},
+        {"embedded nul kept", std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dw::Utf8ToWindows1252(c.input, dw::Unmappable::Replace), c.expected) << c.name;
+}
+
+TEST(Latin1, KeepsWhatBothCodePagesShareAndReplacesTheRest) {
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        const bool shared =
+            b < 0x80 || b >= 0xA0 || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        const std::string expected = shared ? one : "?";
+        EXPECT_EQ(dw::Latin1ToWindows1252(one), expected) << "Latin-1 byte " << b;
+        EXPECT_EQ(dw::Windows1252ToLatin1(one), expected) << "Windows-1252 byte " << b;
+    }
+    EXPECT_EQ(dw::Latin1ToWindows1252("caf\xE9 \x80"), "caf\xE9 ?") << "a text";
+}
+
 TEST(Windows1252ToUtf8, EncodesEachWidth) {
     const TextCase cases[] = {
         {"empty", "", ""},

@@ -1,0 +1,132 @@
+#include "platform/backend/sdl/selection_reader.h"
+
+#include <algorithm>
+
+#include "platform/system/windows1252.h"
+
+namespace dw {
+
+SelectionReader::SelectionReader(Limits limits, uint64_t now)
+    : limits_(limits), start_(now), last_(now) {}
+
+void SelectionReader::Refused(uint64_t now) {
+    if (state_ != State::Converting)
+        return;
+    last_ = now;
+    switch (target_) {
+    case Target::Utf8String:
+        target_ = Target::String;
+        break;
+    case Target::String:
+        target_ = Target::Text;
+        break;
+    case Target::Text:
+        state_ = State::Done;
+        break;
+    }
+}
+
+void SelectionReader::Replied(uint64_t now, Type type, int format, std::string_view data, bool more,
+                              size_t size_hint) {
+    if (state_ != State::Converting)
+        return;
+    last_ = now;
+    if (type == Type::Incr) {
+        state_ = State::Incremental;
+        type_ = target_ == Target::String ? Type::String : Type::Utf8String;
+        if (size_hint > limits_.most_bytes) {
+            refused_size_ = size_hint;
+            Fail(Failure::TooLarge);
+        } else {
+            data_.reserve(size_hint);
+        }
+        return;
+    }
+    // Text comes in bytes; anything else is no text of this form.
+    if (format != 8 || type == Type::Other) {
+        Refused(now);
+        return;
+    }
+    type_ = type;
+    state_ = State::Done;
+    if (more || data.size() > limits_.most_bytes) {
+        refused_size_ = data.size();
+        failure_ = Failure::TooLarge;
+        return;
+    }
+    data_.assign(data);
+}
+
+void SelectionReader::Piece(uint64_t now, std::string_view data, bool more) {
+    if (!Incremental())
+        return;
+    last_ = now;
+    if (data.empty() && !more) {
+        state_ = State::Done;
+        return;
+    }
+    if (state_ == State::Draining)
+        return;
+    if (more || data_.size() + data.size() > limits_.most_bytes) {
+        // How much more would come is not known.
+        refused_size_ = 0;
+        Fail(Failure::TooLarge);
+        return;
+    }
+    data_.append(data);
+}
+
+void SelectionReader::Tick(uint64_t now) {
+    if (state_ == State::Done)
+        return;
+    if (now >= last_ + limits_.stall_ms) {
+        // A silent owner is left to itself: there is nothing to drain.
+        if (state_ != State::Draining)
+            failure_ = Failure::Stalled;
+        state_ = State::Done;
+        data_ = {};
+        return;
+    }
+    if (state_ != State::Draining && now >= start_ + limits_.answer_ms) {
+        if (state_ == State::Incremental)
+            Fail(Failure::TooSlow);
+        else {
+            failure_ = Failure::Stalled;
+            state_ = State::Done;
+        }
+    }
+}
+
+uint64_t SelectionReader::Deadline() const {
+    const uint64_t stall = last_ + limits_.stall_ms;
+    return state_ == State::Draining ? stall : std::min(stall, start_ + limits_.answer_ms);
+}
+
+void SelectionReader::Fail(Failure failure) {
+    failure_ = failure;
+    state_ = State::Draining;
+    data_ = {};
+}
+
+std::string SelectionReader::TakeText() {
+    if (!Answered() || failure_ != Failure::None)
+        return {};
+    std::string raw = std::move(data_);
+    data_ = {};
+    // The classic clipboard's text ends at its first NUL.
+    if (const size_t nul = raw.find('\0'); nul != std::string::npos)
+        raw.resize(nul);
+    switch (type_) {
+    case Type::String:
+        return Latin1ToWindows1252(raw);
+    case Type::CompoundText:
+        // Without escape sequences, compound text is Latin-1.
+        if (raw.find('\x1B') != std::string::npos)
+            return {};
+        return Latin1ToWindows1252(raw);
+    default:
+        return Utf8ToWindows1252(raw, Unmappable::Replace);
+    }
+}
+
+} // namespace dw

@@ -1,0 +1,535 @@
+#include "platform/backend/sdl/x11_clipboard.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <stdexcept>
+
+#include "platform/backend/sdl/selection_sender.h"
+#include "platform/system/windows1252.h"
+
+namespace dw {
+namespace {
+
+constexpr uint64_t kTimestampMs = 500;
+constexpr uint64_t kTargetsMs = 500;
+// A paste is answered within this, refused part way if it must be; what is left of draining a
+// refused transfer goes on in the main loop.
+constexpr uint64_t kPasteMs = 1800;
+constexpr size_t kMostPiece = 4u << 20;
+
+Bool IsForWindow(Display*, XEvent* event, XPointer window) {
+    // An extension's generic event has no window where the others have theirs.
+    return event->type != GenericEvent && event->xany.window == *reinterpret_cast<Window*>(window)
+               ? True
+               : False;
+}
+
+std::string Megabytes(size_t bytes) {
+    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
+}
+
+// What XGetWindowProperty hands back, freed with it.
+struct Property {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+
+    Property() = default;
+    Property(const Property&) = delete;
+    Property& operator=(const Property&) = delete;
+    ~Property() {
+        if (data != nullptr)
+            XFree(data);
+    }
+    // Deletes the property once it has been read whole.
+    bool Get(Display* display, Window window, Atom property, size_t most_bytes, bool take) {
+        const long longs = static_cast<long>(std::min<size_t>(most_bytes / 4 + 1, LONG_MAX / 4));
+        return XGetWindowProperty(display, window, property, 0, longs, take ? True : False,
+                                  AnyPropertyType, &type, &format, &items, &after,
+                                  &data) == Success &&
+               type != None;
+    }
+    std::string_view Bytes() const {
+        if (format != 8 || data == nullptr)
+            return {};
+        return {reinterpret_cast<const char*>(data), items};
+    }
+};
+
+} // namespace
+
+struct X11Clipboard::Send {
+    Window requestor = None;
+    Atom property = None;
+    Atom type = None;
+    SelectionSender pieces;
+};
+
+std::unique_ptr<X11Clipboard> X11Clipboard::Open(SDL_Window* window,
+                                                 std::function<uint64_t()> now) {
+    if (window == nullptr)
+        return nullptr;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return nullptr;
+    return std::make_unique<X11Clipboard>(info.info.x11.display, std::move(now));
+}
+
+X11Clipboard::X11Clipboard(Display* display, std::function<uint64_t()> now)
+    : display_(display), now_(std::move(now)) {
+    XSetWindowAttributes attributes{};
+    attributes.event_mask = PropertyChangeMask;
+    window_ = XCreateWindow(display_, DefaultRootWindow(display_), -10, -10, 1, 1, 0, 0, InputOnly,
+                            CopyFromParent, CWEventMask, &attributes);
+    const char* names[] = {"CLIPBOARD",     "TARGETS", "TIMESTAMP",    "UTF8_STRING", "TEXT",
+                           "COMPOUND_TEXT", "INCR",    "DW_SELECTION", "DW_TIMESTAMP"};
+    Atom atoms[std::size(names)] = {};
+    XInternAtoms(display_, const_cast<char**>(names), static_cast<int>(std::size(names)), False,
+                 atoms);
+    clipboard_ = atoms[0];
+    targets_ = atoms[1];
+    timestamp_ = atoms[2];
+    utf8_ = atoms[3];
+    text_ = atoms[4];
+    compound_ = atoms[5];
+    incr_ = atoms[6];
+    property_ = atoms[7];
+    stamp_ = atoms[8];
+}
+
+X11Clipboard::~X11Clipboard() {
+    XDestroyWindow(display_, window_);
+}
+
+// Our own window's property change tells the server's time: ownership and requests carry it,
+// so that answers to an abandoned request are known as such.
+X11Clipboard::Xid X11Clipboard::ServerTime() {
+    XChangeProperty(display_, window_, stamp_, XA_INTEGER, 8, PropModeAppend, nullptr, 0);
+    const uint64_t deadline = now_() + kTimestampMs;
+    XEvent event;
+    while (NextOwnEvent(event, deadline)) {
+        if (event.type == PropertyNotify && event.xproperty.atom == stamp_)
+            return event.xproperty.time;
+        Handle(event);
+    }
+    return CurrentTime;
+}
+
+bool X11Clipboard::NextOwnEvent(XEvent& event, uint64_t deadline) {
+    Window window = window_;
+    for (;;) {
+        // Reads what has arrived and flushes what we asked; leaves other windows' events to SDL.
+        if (XCheckIfEvent(display_, &event, IsForWindow, reinterpret_cast<XPointer>(&window)))
+            return true;
+        if (!WaitReadable(deadline))
+            return false;
+    }
+}
+
+bool X11Clipboard::WaitReadable(uint64_t deadline) {
+    for (;;) {
+        const uint64_t now = now_();
+        if (now >= deadline)
+            return false;
+        pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+        const int wait = static_cast<int>(std::min<uint64_t>(deadline - now, INT_MAX));
+        const int ready = poll(&fd, 1, wait);
+        // A closed connection reads as ready: Xlib then reports its loss.
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return true;
+    }
+}
+
+void X11Clipboard::DropStaleEvents() {
+    XEvent event;
+    Window window = window_;
+    while (XCheckIfEvent(display_, &event, IsForWindow, reinterpret_cast<XPointer>(&window))) {
+        if (event.type != SelectionNotify)
+            Handle(event);
+    }
+}
+
+void X11Clipboard::SettleDrain(uint64_t until) {
+    if (!drain_)
+        return;
+    Run(*drain_, CurrentTime, until);
+    if (!drain_->Finished())
+        XDeleteProperty(display_, window_, property_);
+    drain_.reset();
+}
+
+void X11Clipboard::Convert(Xid target, Xid time) {
+    XConvertSelection(display_, clipboard_, target, property_, window_, time);
+    XFlush(display_);
+}
+
+X11Clipboard::Xid X11Clipboard::TargetAtom(SelectionReader::Target target) const {
+    switch (target) {
+    case SelectionReader::Target::String:
+        return XA_STRING;
+    case SelectionReader::Target::Text:
+        return text_;
+    default:
+        return utf8_;
+    }
+}
+
+std::string X11Clipboard::Text() {
+    const Window owner = XGetSelectionOwner(display_, clipboard_);
+    if (owner == None)
+        return {};
+    if (owner == window_)
+        return owned_ ? own_text_ : std::string();
+    const uint64_t start = now_();
+    // The one property we receive in is free once an earlier refused transfer has ended.
+    SettleDrain(start + kPasteMs / 4);
+    DropStaleEvents();
+    const Xid time = ServerTime();
+    SelectionReader reader(SelectionReader::Limits{}, now_());
+    Convert(TargetAtom(reader.CurrentTarget()), time);
+    Run(reader, time, start + kPasteMs);
+    const SelectionReader::Failure failure = reader.failure();
+    const size_t refused = reader.refused_size();
+    if (!reader.Finished()) {
+        drain_.emplace(std::move(reader));
+    } else if (failure == SelectionReader::Failure::Stalled) {
+        XDeleteProperty(display_, window_, property_);
+        XFlush(display_);
+    }
+    switch (failure) {
+    case SelectionReader::Failure::TooLarge:
+        throw std::runtime_error(
+            "The text on the clipboard is too large to paste (" +
+            (refused > SelectionReader::Limits{}.most_bytes
+                 ? Megabytes(refused)
+                 : "more than " + Megabytes(SelectionReader::Limits{}.most_bytes)) +
+            "); at most " + Megabytes(SelectionReader::Limits{}.most_bytes) + " can be pasted.");
+    case SelectionReader::Failure::Stalled:
+        throw std::runtime_error("The program that holds the clipboard did not hand its text "
+                                 "over; nothing was pasted.");
+    case SelectionReader::Failure::TooSlow:
+        throw std::runtime_error("The program that holds the clipboard took too long to hand "
+                                 "its text over; nothing was pasted.");
+    default:
+        // Only a refused transfer is left to drain, so the reader is still here.
+        return reader.TakeText();
+    }
+}
+
+void X11Clipboard::Run(SelectionReader& reader, Xid time, uint64_t until) {
+    for (;;) {
+        if (reader.Finished() || (reader.Answered() && now_() >= until))
+            return;
+        const uint64_t deadline =
+            reader.Answered() ? std::min(until, reader.Deadline()) : reader.Deadline();
+        XEvent event;
+        if (NextOwnEvent(event, deadline))
+            Read(reader, event, time);
+        else
+            reader.Tick(now_());
+    }
+}
+
+void X11Clipboard::Read(SelectionReader& reader, const XEvent& event, Xid time) {
+    if (event.type == SelectionNotify) {
+        const XSelectionEvent& notify = event.xselection;
+        if (notify.selection != clipboard_ || reader.Answered() || reader.Incremental() ||
+            (notify.time != time && notify.time != CurrentTime))
+            return;
+        if (notify.property == None) {
+            reader.Refused(now_());
+        } else {
+            Property p;
+            if (!p.Get(display_, window_, notify.property, SelectionReader::Limits{}.most_bytes,
+                       true)) {
+                reader.Refused(now_());
+            } else {
+                if (p.after > 0)
+                    XDeleteProperty(display_, window_, notify.property);
+                SelectionReader::Type type = SelectionReader::Type::Other;
+                size_t hint = 0;
+                if (p.type == utf8_)
+                    type = SelectionReader::Type::Utf8String;
+                else if (p.type == XA_STRING)
+                    type = SelectionReader::Type::String;
+                else if (p.type == compound_)
+                    type = SelectionReader::Type::CompoundText;
+                else if (p.type == incr_) {
+                    type = SelectionReader::Type::Incr;
+                    if (p.format == 32 && p.items > 0)
+                        hint = static_cast<uint32_t>(reinterpret_cast<const long*>(p.data)[0]);
+                }
+                reader.Replied(now_(), type, p.format, p.Bytes(), p.after > 0, hint);
+            }
+        }
+        if (!reader.Answered() && !reader.Incremental())
+            Convert(TargetAtom(reader.CurrentTarget()), time);
+        XFlush(display_);
+        return;
+    }
+    if (event.type == PropertyNotify) {
+        if (event.xproperty.atom == property_ && event.xproperty.state == PropertyNewValue &&
+            reader.Incremental())
+            ReadPiece(reader);
+        return;
+    }
+    Handle(event);
+}
+
+void X11Clipboard::ReadPiece(SelectionReader& reader) {
+    Property p;
+    // A drained piece is only measured, not fetched.
+    const bool keep = !reader.Draining();
+    if (!p.Get(display_, window_, property_, keep ? SelectionReader::Limits{}.most_bytes : 0, keep))
+        return;
+    if (!keep || p.after > 0)
+        XDeleteProperty(display_, window_, property_);
+    XFlush(display_);
+    if (keep)
+        reader.Piece(now_(), p.Bytes(), p.after > 0);
+    else
+        reader.Piece(now_(), p.after > 0 || p.items > 0 ? "-" : "", false);
+}
+
+bool X11Clipboard::HasText() {
+    const Window owner = XGetSelectionOwner(display_, clipboard_);
+    if (owner == None)
+        return false;
+    if (owner == window_)
+        return owned_ && !own_text_.empty();
+    SettleDrain(now_() + kTargetsMs / 2);
+    DropStaleEvents();
+    const Xid time = ServerTime();
+    Convert(targets_, time);
+    const uint64_t deadline = now_() + kTargetsMs;
+    XEvent event;
+    while (NextOwnEvent(event, deadline)) {
+        if (event.type == PropertyNotify)
+            continue;
+        if (event.type != SelectionNotify) {
+            Handle(event);
+            continue;
+        }
+        const XSelectionEvent& notify = event.xselection;
+        if (notify.target != targets_ || (notify.time != time && notify.time != CurrentTime))
+            continue;
+        // An owner that lists nothing may still have text.
+        if (notify.property == None)
+            return true;
+        Property p;
+        if (!p.Get(display_, window_, notify.property, 1u << 16, true))
+            return true;
+        if (p.after > 0)
+            XDeleteProperty(display_, window_, notify.property);
+        XFlush(display_);
+        if (p.type == incr_) {
+            // Nobody sends a list of forms in pieces; the owner is still let finish.
+            SelectionReader drain(SelectionReader::Limits{}, now_());
+            drain.Replied(now_(), SelectionReader::Type::Incr, 32, {}, false, SIZE_MAX);
+            drain_.emplace(std::move(drain));
+            return true;
+        }
+        if (p.format != 32)
+            return false;
+        const auto* atoms = reinterpret_cast<const Atom*>(p.data);
+        for (unsigned long i = 0; i < p.items; ++i) {
+            if (atoms[i] == utf8_ || atoms[i] == XA_STRING || atoms[i] == text_ ||
+                atoms[i] == compound_)
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void X11Clipboard::SetText(const std::string& text) {
+    own_text_ = text;
+    own_utf8_ = std::make_shared<const std::string>(Windows1252ToUtf8(text));
+    own_latin1_.reset();
+    owned_since_ = ServerTime();
+    XSetSelectionOwner(display_, clipboard_, window_, owned_since_);
+    owned_ = XGetSelectionOwner(display_, clipboard_) == window_;
+}
+
+void X11Clipboard::HandleEvent(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr ||
+        event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return;
+    Handle(event.syswm.msg->msg.x11.event);
+}
+
+void X11Clipboard::Handle(const XEvent& event) {
+    switch (event.type) {
+    case SelectionRequest:
+        if (event.xselectionrequest.owner == window_)
+            Serve(event);
+        break;
+    case SelectionClear:
+        if (event.xselectionclear.window == window_ &&
+            event.xselectionclear.selection == clipboard_) {
+            owned_ = false;
+            own_text_ = {};
+            own_utf8_.reset();
+            own_latin1_.reset();
+        }
+        break;
+    case PropertyNotify:
+        if (event.xproperty.window == window_) {
+            if (event.xproperty.atom != property_ || event.xproperty.state != PropertyNewValue)
+                break;
+            if (drain_) {
+                ReadPiece(*drain_);
+                if (drain_->Finished())
+                    drain_.reset();
+            } else {
+                // A late answer to a request we gave up on: taken away, so that an owner that
+                // sends in pieces gets to its end instead of waiting for us for ever.
+                XDeleteProperty(display_, window_, property_);
+                XFlush(display_);
+            }
+        } else if (event.xproperty.state == PropertyDelete) {
+            for (auto& send : sends_) {
+                if (send->requestor == event.xproperty.window &&
+                    send->property == event.xproperty.atom) {
+                    Continue(*send);
+                    break;
+                }
+            }
+        }
+        break;
+    case DestroyNotify:
+        for (size_t i = sends_.size(); i-- > 0;) {
+            if (sends_[i]->requestor == event.xdestroywindow.window)
+                EndSend(i);
+        }
+        break;
+    default:
+        break;
+    }
+    ExpireSends();
+}
+
+void X11Clipboard::Serve(const XEvent& event) {
+    const XSelectionRequestEvent& request = event.xselectionrequest;
+    // An obsolete requestor names no property: the target is the property.
+    const Atom property = request.property != None ? request.property : request.target;
+    const bool current =
+        request.time == CurrentTime || owned_since_ == CurrentTime || request.time >= owned_since_;
+    XSelectionEvent reply{};
+    reply.type = SelectionNotify;
+    reply.display = display_;
+    reply.requestor = request.requestor;
+    reply.selection = request.selection;
+    reply.target = request.target;
+    reply.time = request.time;
+    reply.property = owned_ && request.selection == clipboard_ && current && Answer(event, property)
+                         ? property
+                         : None;
+    XEvent out{};
+    out.xselection = reply;
+    XSendEvent(display_, request.requestor, False, NoEventMask, &out);
+    XFlush(display_);
+}
+
+bool X11Clipboard::Answer(const XEvent& event, Xid property) {
+    const XSelectionRequestEvent& request = event.xselectionrequest;
+    if (request.target == targets_) {
+        const Atom offered[] = {targets_, timestamp_, utf8_, XA_STRING, text_};
+        XChangeProperty(display_, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(offered),
+                        static_cast<int>(std::size(offered)));
+        return true;
+    }
+    if (request.target == timestamp_) {
+        const long time = static_cast<long>(owned_since_);
+        XChangeProperty(display_, request.requestor, property, XA_INTEGER, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&time), 1);
+        return true;
+    }
+    std::shared_ptr<const std::string> data;
+    Atom type = None;
+    if (request.target == utf8_ || request.target == text_) {
+        data = own_utf8_;
+        type = utf8_;
+    } else if (request.target == XA_STRING) {
+        // Made when first asked for: most requestors take UTF-8.
+        if (!own_latin1_)
+            own_latin1_ = std::make_shared<const std::string>(Windows1252ToLatin1(own_text_));
+        data = own_latin1_;
+        type = XA_STRING;
+    }
+    if (!data)
+        return false;
+    if (!SelectionSender::NeedsPieces(data->size(), MostPerRequest())) {
+        XChangeProperty(display_, request.requestor, property, type, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(data->data()),
+                        static_cast<int>(data->size()));
+        return true;
+    }
+    // Too large for one request: in pieces, each when the requestor has taken the one before.
+    XSelectInput(display_, request.requestor, PropertyChangeMask | StructureNotifyMask);
+    const long size = static_cast<long>(std::min<size_t>(data->size(), UINT32_MAX));
+    sends_.push_back(std::make_unique<Send>(
+        Send{request.requestor, property, type,
+             SelectionSender(data, std::min(MostPerRequest(), kMostPiece), now_())}));
+    XChangeProperty(display_, request.requestor, property, incr_, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&size), 1);
+    return true;
+}
+
+void X11Clipboard::Continue(Send& send) {
+    const std::string_view piece = send.pieces.NextPiece(now_());
+    XChangeProperty(display_, send.requestor, send.property, send.type, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(piece.data()),
+                    static_cast<int>(piece.size()));
+    XFlush(display_);
+    if (!send.pieces.Ended())
+        return;
+    for (size_t i = 0; i < sends_.size(); ++i) {
+        if (sends_[i].get() == &send) {
+            EndSend(i);
+            break;
+        }
+    }
+}
+
+void X11Clipboard::EndSend(size_t index) {
+    const Window requestor = sends_[index]->requestor;
+    sends_.erase(sends_.begin() + static_cast<std::ptrdiff_t>(index));
+    const bool more = std::any_of(sends_.begin(), sends_.end(),
+                                  [&](const auto& s) { return s->requestor == requestor; });
+    if (!more) {
+        XSelectInput(display_, requestor, NoEventMask);
+        XFlush(display_);
+    }
+}
+
+void X11Clipboard::ExpireSends() {
+    const uint64_t now = now_();
+    for (size_t i = sends_.size(); i-- > 0;) {
+        if (sends_[i]->pieces.Idle(now))
+            EndSend(i);
+    }
+}
+
+size_t X11Clipboard::MostPerRequest() const {
+    long units = XExtendedMaxRequestSize(display_);
+    if (units <= 0)
+        units = XMaxRequestSize(display_);
+    // Room for the request's own header.
+    return static_cast<size_t>(std::max(units, 1024L)) * 4 - 64;
+}
+
+} // namespace dw
