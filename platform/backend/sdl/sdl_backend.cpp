@@ -146,13 +146,14 @@ SdlBackend::SdlBackend() {
     if (!chosen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER,
                     !x_display.empty() && !wayland_display ? "x11" : "x11,wayland");
-    const bool x11 = !x_display.empty() && (!chosen || std::strstr(driver, "x11") != nullptr);
-    if (x11)
+    const bool may_use_x11 =
+        !x_display.empty() && (!chosen || std::strstr(driver, "x11") != nullptr);
+    if (may_use_x11)
         InstallX11ErrorHandlers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
-        if (x11 && !wayland_display)
+        if (may_use_x11 && !wayland_display)
             throw std::runtime_error("no X server answers at display \"" + x_display + "\"");
         if (x_display.empty() && !wayland_display && !chosen)
             throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY "
