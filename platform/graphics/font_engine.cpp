@@ -327,6 +327,19 @@ GlyphCache& FontEngine::Impl::Cache(const Match& m, int strike, long size, bool 
     const CacheKey key{m.file, m.index, strike, size, embolden, oblique};
     if (auto it = caches.find(key); it != caches.end())
         return *it->second;
+    // Bold and italic of the same size are drawn from the same face, sized the same: one face
+    // and its tables for all of them.
+    for (const bool b : {false, true}) {
+        for (const bool o : {false, true}) {
+            const auto other = caches.find(CacheKey{m.file, m.index, strike, size, b, o});
+            if (other == caches.end())
+                continue;
+            FT_Face shared = other->second->Face();
+            FT_Reference_Face(shared);
+            auto cache = std::make_unique<GlyphCache>(shared, strike >= 0, embolden, oblique);
+            return *caches.emplace(key, std::move(cache)).first->second;
+        }
+    }
     FT_Face face = Open(m);
     const FT_Error error =
         strike >= 0 ? FT_Select_Size(face, strike) : FT_Set_Char_Size(face, 0, size, 72, 72);
