@@ -226,6 +226,7 @@ void SdlBackend::ShowWindow(bool visible) {
     if (visible) {
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
+        frame_pending_ = true;
     } else {
         SDL_HideWindow(window_);
     }
@@ -364,6 +365,7 @@ void SdlBackend::Present(Raster& raster, const std::vector<TRect>& dirty) {
     SDL_Surface* surface = Surface(raster);
     if (surface == nullptr)
         return;
+    frame_pending_ = false;
     const TRect limit =
         raster.Bounds().Intersect(scale_.ToLogical(TRect{0, 0, surface->w, surface->h}));
     std::vector<SDL_Rect> rects;
@@ -420,6 +422,11 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
     // SDL cannot wait for a child's end: while an opener runs, the loop wakes now and then.
     opener_.Reap();
     deadline = opener_.PollBy(deadline, Now());
+    // A window just shown is drawn before SDL takes in what the server queued meanwhile (the
+    // pointer's entry and focus, each with requests of SDL's own): a look for input finds none
+    // until then. A wait still takes it in.
+    if (frame_pending_ && deadline && *deadline <= Now())
+        return false;
     SDL_Event sdl;
     for (;;) {
         int got = 0;

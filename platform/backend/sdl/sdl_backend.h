@@ -77,6 +77,8 @@ private:
     // a Shift press sees it even when Shift has been released since.
     unsigned mods_ = 0;
     bool exit_after_first_frame_ = false;
+    // From showing the window to its first present: the picture goes out before the input.
+    bool frame_pending_ = false;
     bool report_first_frame_ = false;
     DesktopOpener opener_;
     // The platform's coordinates are the scale's logical ones; SDL and place_ use the screen's.
