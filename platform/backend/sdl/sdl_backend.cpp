@@ -224,11 +224,12 @@ void SdlBackend::ShowWindow(bool visible) {
     if (window_ == nullptr)
         return;
     if (visible) {
+        frame_pending_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0;
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
-        frame_pending_ = true;
     } else {
         SDL_HideWindow(window_);
+        frame_pending_ = false;
     }
 }
 
@@ -427,6 +428,8 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
     // until then. A wait still takes it in.
     if (frame_pending_ && deadline && *deadline <= Now())
         return false;
+    // The platform waits only when it has nothing left to draw.
+    frame_pending_ = false;
     SDL_Event sdl;
     for (;;) {
         int got = 0;
