@@ -22,7 +22,8 @@ endfunction()
 # relocating the whole shared libstdc++ costs start-up time and most of a megabyte of memory.
 # The tests keep the shared runtime; the sanitizers need it.
 function(dw_lean_program target)
-  target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,--gc-sections)
+  target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,--gc-sections
+                      -Wl,-z,pack-relative-relocs)
   if(NOT DW_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()

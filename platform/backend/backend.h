@@ -91,8 +91,21 @@ public:
     virtual void SetWindowState(WindowState state) = 0;
     virtual TRect WorkArea() const = 0; // where a maximised window goes
 
-    // Shows the given parts of the raster, which covers the whole window.
-    virtual void Present(const Raster& raster, const std::vector<TRect>& dirty) = 0;
+    // Where the window's picture lives, for a raster of `width` x `height` to be drawn in place
+    // so that a present copies nothing: its first row and the pixels from one row to the next.
+    // None when the backend keeps no such picture. The pixels stay valid until the next
+    // LendPixels or DestroyWindow; Present may move a raster drawn in them elsewhere.
+    struct LentPixels {
+        uint32_t* pixels = nullptr;
+        size_t pitch = 0;
+    };
+    virtual std::optional<LentPixels> LendPixels(int /*width*/, int /*height*/) {
+        return std::nullopt;
+    }
+    // Shows the given parts of the raster, which covers the whole window. A raster drawn in
+    // lent pixels that the backend has to give up meanwhile (the window was resized) is moved,
+    // its picture kept, into new lent pixels or storage of its own.
+    virtual void Present(Raster& raster, const std::vector<TRect>& dirty) = 0;
 
     // Waits for the next input event until `deadline` (a Now() value), or for ever without one.
     // Returns false when the deadline passed first.

@@ -16,6 +16,7 @@
 
 #include "platform/graphics/font_file.h"
 #include "platform/graphics/glyph_cache.h"
+#include "platform/graphics/known_faces.h"
 #include "platform/system/ansi_string.h"
 #include "platform/system/exception.h"
 #include "platform/system/windows1252.h"
@@ -135,9 +136,8 @@ bool UseOwnConfig() {
            Exists(std::string(kLiberationDir) + "/LiberationSans-Regular.ttf");
 }
 
-FcConfig* CreateConfig() {
+FcConfig* CreateConfig(bool own) {
     FcConfig* config = FcConfigCreate();
-    const bool own = UseOwnConfig();
     std::string xml = "<?xml version=\"1.0\"?>\n"
                       "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                       "<fontconfig>\n";
@@ -175,7 +175,9 @@ struct FontEngine::Impl {
     using FontKey = std::tuple<std::string, int, bool, bool, bool, bool>;
 
     FT_Library library = nullptr;
+    // Made when a request needs it: the window's own faces are found without it.
     FcConfig* config = nullptr;
+    bool own_config = false;
     std::map<std::pair<std::string, int>, FaceInfo> faces;
     // A face opened to measure its file, kept for the file's first glyph cache.
     std::map<std::pair<std::string, int>, FT_Face> spare_faces;
@@ -185,7 +187,7 @@ struct FontEngine::Impl {
     Impl() {
         if (FT_Init_FreeType(&library) != 0)
             throw Exception("The font renderer cannot start");
-        config = CreateConfig();
+        own_config = UseOwnConfig();
     }
 
     ~Impl() {
@@ -195,11 +197,18 @@ struct FontEngine::Impl {
         for (auto& [key, face] : spare_faces)
             FT_Done_Face(face);
         FT_Done_FreeType(library);
-        FcConfigDestroy(config);
+        if (config != nullptr)
+            FcConfigDestroy(config);
+    }
+
+    FcConfig* Config() {
+        if (config == nullptr)
+            config = CreateConfig(own_config);
+        return config;
     }
 
     std::optional<Match> Find(const std::string& family, double pixels, bool bold, bool italic,
-                              bool scalable_only) const;
+                              bool scalable_only);
     FT_Face Open(const Match& m);
     const FaceInfo& Info(const Match& m);
     GlyphCache& Cache(const Match& m, int strike, long size, bool embolden, bool oblique);
@@ -211,7 +220,12 @@ struct FontEngine::Impl {
 };
 
 std::optional<Match> FontEngine::Impl::Find(const std::string& family, double pixels, bool bold,
-                                            bool italic, bool scalable_only) const {
+                                            bool italic, bool scalable_only) {
+    if (own_config) {
+        if (std::optional<KnownFace> known = FindKnownFace(family, bold, italic, scalable_only))
+            return Match{std::move(known->file), 0, known->weight, known->slant, false};
+    }
+    FcConfig* config = Config();
     FcPattern* pattern = FcPatternCreate();
     const std::string utf8 = Windows1252ToUtf8(family);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
@@ -327,6 +341,19 @@ GlyphCache& FontEngine::Impl::Cache(const Match& m, int strike, long size, bool 
     const CacheKey key{m.file, m.index, strike, size, embolden, oblique};
     if (auto it = caches.find(key); it != caches.end())
         return *it->second;
+    // Bold and italic of the same size are drawn from the same face, sized the same: one face
+    // and its tables for all of them.
+    for (const bool b : {false, true}) {
+        for (const bool o : {false, true}) {
+            const auto other = caches.find(CacheKey{m.file, m.index, strike, size, b, o});
+            if (other == caches.end())
+                continue;
+            FT_Face shared = other->second->Face();
+            FT_Reference_Face(shared);
+            auto cache = std::make_unique<GlyphCache>(shared, strike >= 0, embolden, oblique);
+            return *caches.emplace(key, std::move(cache)).first->second;
+        }
+    }
     FT_Face face = Open(m);
     const FT_Error error =
         strike >= 0 ? FT_Select_Size(face, strike) : FT_Set_Char_Size(face, 0, size, 72, 72);

@@ -16,7 +16,8 @@ namespace dw {
 // A user's FONTCONFIG_FILE or FONTCONFIG_PATH, or those faces missing, select the system
 // configuration instead, with the same folder and face added. A request that finds only a
 // bitmap face without a strike of the wanted height, or no face at all, is served by the
-// nearest scalable sans-serif face.
+// nearest scalable sans-serif face. Under its own configuration the faces the window itself
+// uses are found without starting fontconfig (see known_faces.h); other families start it.
 class FontEngine {
 public:
     static FontEngine& Instance();

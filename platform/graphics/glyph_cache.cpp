@@ -17,10 +17,11 @@ GlyphCache::~GlyphCache() {
 
 const Glyph& GlyphCache::Get(unsigned char c) {
     if (!loaded_[c]) {
-        glyphs_[c] = Render(c);
+        glyphs_.push_back(Render(c));
+        slot_[c] = static_cast<uint8_t>(glyphs_.size() - 1);
         loaded_[c] = true;
     }
-    return glyphs_[c];
+    return glyphs_[slot_[c]];
 }
 
 Glyph GlyphCache::Render(unsigned char c) const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include <ft2build.h>
@@ -20,8 +20,9 @@ struct Glyph {
     std::vector<uint8_t> coverage; // width * rows values, 0 (none) or 255 (full)
 };
 
-// A face at one size and the Windows-1252 glyphs rendered from it so far. It owns the face,
-// which comes already sized: a selected bitmap strike or a character size.
+// A face at one size and the Windows-1252 glyphs rendered from it so far. It holds a reference
+// to the face, which comes already sized: a selected bitmap strike or a character size; caches
+// of one size in other styles may share it.
 class GlyphCache {
 public:
     GlyphCache(FT_Face face, bool strike, bool embolden, bool oblique);
@@ -30,6 +31,7 @@ public:
     GlyphCache& operator=(const GlyphCache&) = delete;
 
     const Glyph& Get(unsigned char c);
+    FT_Face Face() const { return face_; }
 
 private:
     Glyph Render(unsigned char c) const;
@@ -38,8 +40,11 @@ private:
     bool strike_;
     bool embolden_;
     bool oblique_;
-    std::array<Glyph, 256> glyphs_;
-    std::bitset<256> loaded_;
+    // Only what is drawn: a window shows a few dozen of the 256 characters. A deque keeps the
+    // glyphs handed out where they are.
+    std::deque<Glyph> glyphs_;
+    std::array<uint8_t, 256> slot_{}; // where in glyphs_ a rendered character is
+    std::array<bool, 256> loaded_{};
 };
 
 } // namespace dw

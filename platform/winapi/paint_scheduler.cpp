@@ -30,9 +30,18 @@ void Invert(Raster& raster, const TRect& r) {
 } // namespace
 
 void PaintScheduler::ResizeRaster(int width, int height) {
-    if (raster_.Width() == width && raster_.Height() == height)
+    // Borrowed pixels may belong to a window that is gone: they are asked for again.
+    if (raster_.Width() == width && raster_.Height() == height && !raster_.Borrowed())
         return;
-    raster_.Resize(width, height);
+    // Drawing straight into the window's picture saves a copy of the whole window.
+    const auto lent =
+        width > 0 && height > 0 ? system_.backend().LendPixels(width, height) : std::nullopt;
+    if (lent) {
+        raster_.Borrow(lent->pixels, width, height, lent->pitch);
+        raster_.Fill(raster_.Bounds(), 0);
+    } else {
+        raster_.Resize(width, height);
+    }
     present_all_ = true;
     presented_caret_.reset();
 }

@@ -32,7 +32,7 @@ void HeadlessBackend::SetIcon(int width, int height, const std::vector<uint32_t>
     icon_ = argb;
 }
 
-void HeadlessBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) {
+void HeadlessBackend::Present(Raster& raster, const std::vector<TRect>& dirty) {
     const TRect whole = scale_.ToPhysical(raster.Bounds());
     const bool resized = screen_.Width() != whole.Width() || screen_.Height() != whole.Height();
     if (resized)

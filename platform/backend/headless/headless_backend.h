@@ -35,7 +35,7 @@ public:
     TRect WorkArea() const override { return work_area_; }
 
     // Copies the dirty parts into the picture the user sees, N x N at a scale of N.
-    void Present(const Raster& raster, const std::vector<TRect>& dirty) override;
+    void Present(Raster& raster, const std::vector<TRect>& dirty) override;
 
     // The next queued event, or the next timed one whose time has come. With none, a wait
     // with a deadline returns false at once (the clock does not move) unless the clock

@@ -113,8 +113,8 @@ void CopyRect(const Raster& raster, const DisplayScale& scale, SDL_Surface* surf
     }
     if (shown == p && scale.Factor() == 1) {
         SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_XRGB8888,
-                          raster.Row(r.Top) + r.Left, raster.Width() * 4, surface->format->format,
-                          dst, surface->pitch);
+                          raster.Row(r.Top) + r.Left, static_cast<int>(raster.Pitch() * 4),
+                          surface->format->format, dst, surface->pitch);
         return;
     }
     std::vector<uint32_t> scaled(static_cast<size_t>(p.Width()) * p.Height());
@@ -170,6 +170,7 @@ SdlBackend::SdlBackend() {
     scale_ = DisplayScale(ChooseScale(own_scale, gdk_scale, nullptr));
     // The resources come with the window's display.
     scale_from_resources_ = x11 && !ScaleDecided(own_scale, gdk_scale);
+    SDL_AddEventWatch(WatchSurface, this);
     mods_ = Mods(SDL_GetModState());
     exit_after_first_frame_ = EnvironmentFlag("DW_EXIT_AFTER_FIRST_FRAME");
     report_first_frame_ = EnvironmentFlag("DW_REPORT_FIRST_FRAME");
@@ -182,7 +183,15 @@ SdlBackend::~SdlBackend() {
             SDL_FreeCursor(cursor);
     }
     DestroyWindow();
+    SDL_DelEventWatch(WatchSurface, this);
     SDL_Quit();
+}
+
+// Called as SDL queues the event, before anything can fetch the surface again.
+int SdlBackend::WatchSurface(void* data, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        static_cast<SdlBackend*>(data)->surface_stale_ = true;
+    return 0;
 }
 
 void SdlBackend::CreateWindow(const WindowSpec& wanted) {
@@ -227,16 +236,19 @@ void SdlBackend::DestroyWindow() {
         return;
     SDL_DestroyWindow(window_);
     window_ = nullptr;
+    lent_ = nullptr;
 }
 
 void SdlBackend::ShowWindow(bool visible) {
     if (window_ == nullptr)
         return;
     if (visible) {
+        frame_pending_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0;
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
     } else {
         SDL_HideWindow(window_);
+        frame_pending_ = false;
     }
 }
 
@@ -322,13 +334,58 @@ TRect SdlBackend::WorkArea() const {
     return scale_.LogicalInside(work_area_->area);
 }
 
-void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) {
+// At the scale of 1 the platform may draw straight into the surface: no private picture of the
+// whole window, and no copy of it on each present.
+bool SdlBackend::Lendable(const SDL_Surface* surface, int width, int height) const {
+    return surface != nullptr && scale_.Factor() == 1 && surface->w == width &&
+           surface->h == height && surface->format->format == SDL_PIXELFORMAT_XRGB8888 &&
+           !SDL_MUSTLOCK(surface) && surface->pitch % 4 == 0;
+}
+
+std::optional<Backend::LentPixels> SdlBackend::LendPixels(int width, int height) {
+    lent_ = nullptr;
+    if (window_ == nullptr)
+        return std::nullopt;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    surface_stale_ = false;
+    if (!Lendable(surface, width, height))
+        return std::nullopt;
+    lent_ = surface;
+    return LentPixels{static_cast<uint32_t*>(surface->pixels),
+                      static_cast<size_t>(surface->pitch) / 4};
+}
+
+// SDL hands out a new surface after a resize, and frees the old one as it does: a raster drawn
+// in the old one takes its picture along first, into the new one when that fits it.
+SDL_Surface* SdlBackend::Surface(Raster& raster) {
+    const bool drawn_in_lent = lent_ != nullptr && raster.Data() == lent_->pixels;
+    if (drawn_in_lent && !surface_stale_)
+        return lent_;
+    if (drawn_in_lent)
+        raster.Own();
+    lent_ = nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    surface_stale_ = false;
+    if (drawn_in_lent && Lendable(surface, raster.Width(), raster.Height())) {
+        auto* rows = static_cast<uint8_t*>(surface->pixels);
+        for (int y = 0; y < raster.Height(); ++y)
+            std::copy_n(
+                raster.Row(y), raster.Width(),
+                reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * surface->pitch));
+        raster.Borrow(static_cast<uint32_t*>(surface->pixels), raster.Width(), raster.Height(),
+                      static_cast<size_t>(surface->pitch) / 4);
+        lent_ = surface;
+    }
+    return surface;
+}
+
+void SdlBackend::Present(Raster& raster, const std::vector<TRect>& dirty) {
     if (window_ == nullptr || dirty.empty())
         return;
-    // SDL hands out a new surface after a resize, so it is fetched every time.
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = Surface(raster);
     if (surface == nullptr)
         return;
+    frame_pending_ = false;
     const TRect limit =
         raster.Bounds().Intersect(scale_.ToLogical(TRect{0, 0, surface->w, surface->h}));
     std::vector<SDL_Rect> rects;
@@ -348,18 +405,22 @@ void SdlBackend::Present(const Raster& raster, const std::vector<TRect>& dirty) 
             all = all.Union(TRect{r.x, r.y, r.x + r.w, r.y + r.h});
         rects.assign(1, SDL_Rect{all.Left, all.Top, all.Width(), all.Height()});
     }
+    const bool in_place = raster.Data() == surface->pixels;
     const bool lock = SDL_MUSTLOCK(surface);
     if (lock && SDL_LockSurface(surface) != 0)
         return;
     for (SDL_Rect& r : rects) {
         const TRect shown = scale_.ToPhysical(Bounds(r.x, r.y, r.w, r.h))
                                 .Intersect(TRect{0, 0, surface->w, surface->h});
-        CopyRect(raster, scale_, surface, Bounds(r.x, r.y, r.w, r.h));
+        if (!in_place)
+            CopyRect(raster, scale_, surface, Bounds(r.x, r.y, r.w, r.h));
         r = SDL_Rect{shown.Left, shown.Top, shown.Width(), shown.Height()};
     }
     if (lock)
         SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    // SDL refuses a surface it has dropped; the next present fetches the new one.
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
+        surface_stale_ = true;
     if (report_first_frame_) {
         // The start-up benchmark's mark: the frame is on the screen (SDL waits for the server).
         report_first_frame_ = false;
@@ -381,6 +442,13 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
     // SDL cannot wait for a child's end: while an opener runs, the loop wakes now and then.
     opener_.Reap();
     deadline = opener_.PollBy(deadline, Now());
+    // A window just shown is drawn before SDL takes in what the server queued meanwhile (the
+    // pointer's entry and focus, each with requests of SDL's own): a look for input finds none
+    // until then. A wait still takes it in.
+    if (frame_pending_ && deadline && *deadline <= Now())
+        return false;
+    // The platform waits only when it has nothing left to draw.
+    frame_pending_ = false;
     SDL_Event sdl;
     for (;;) {
         int got = 0;

@@ -14,6 +14,8 @@
 
 struct SDL_Window;
 struct SDL_Cursor;
+struct SDL_Surface;
+union SDL_Event;
 
 namespace dw {
 
@@ -39,7 +41,8 @@ public:
     void SetWindowState(WindowState state) override;
     TRect WorkArea() const override;
 
-    void Present(const Raster& raster, const std::vector<TRect>& dirty) override;
+    std::optional<LentPixels> LendPixels(int width, int height) override;
+    void Present(Raster& raster, const std::vector<TRect>& dirty) override;
 
     bool WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) override;
     uint64_t Now() const override;
@@ -66,6 +69,9 @@ private:
     void UpdateResizeBand();
     // The X selection of our own, made on first use; null where SDL does not use X11.
     X11Clipboard* Selection();
+    bool Lendable(const SDL_Surface* surface, int width, int height) const;
+    SDL_Surface* Surface(Raster& raster);
+    static int WatchSurface(void* data, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;
     std::array<SDL_Cursor*, 9> cursors_{};
@@ -76,6 +82,8 @@ private:
     // a Shift press sees it even when Shift has been released since.
     unsigned mods_ = 0;
     bool exit_after_first_frame_ = false;
+    // From showing the window to its first present: the picture goes out before the input.
+    bool frame_pending_ = false;
     bool report_first_frame_ = false;
     DesktopOpener opener_;
     // The platform's coordinates are the scale's logical ones; SDL and place_ use the screen's.
@@ -90,6 +98,10 @@ private:
     int icon_width_ = 0;
     int icon_height_ = 0;
     std::vector<uint32_t> icon_;
+    // The window surface whose pixels a raster draws in, and whether SDL has dropped it since
+    // (a resize: the next SDL_GetWindowSurface frees it).
+    SDL_Surface* lent_ = nullptr;
+    bool surface_stale_ = false;
     struct WorkAreaOf {
         int display = 0;
         TRect area;
