@@ -28,6 +28,8 @@
 // NUL also ends a line. A line of '=' and four bytes is a SetValue of that number, as the
 // program writes its edits. A line that starts with byte 1 is typed: bytes from 0x20 are
 // characters, lower ones editing keys from a table, and 0x1F pastes the rest of the line.
+// DEL (0x7F) is a key too: text input never types it (only Ctrl+Backspace makes it), so the
+// window system drops it as text, and the edit would never see it as a typed character.
 namespace {
 
 constexpr int kMaxValues[] = {0, 1, 31, 255, 1000, 65535, 0x7FFFFFFF};
@@ -201,7 +203,7 @@ private:
             if (b == kPasteRest) {
                 robot.Paste(line.substr(i + 1));
                 keys = true;
-            } else if (b >= 0x20) {
+            } else if (b >= 0x20 && b != 0x7F) {
                 // A keyboard sends a key before each character, which the window system relies
                 // on; the robot has keys for letters, digits, space and minus only.
                 if (!IsAsciiAlnum(b) && b != ' ' && b != '-')
