@@ -48,6 +48,12 @@ TControl::~TControl() {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    // Kept to the window system's range, windowless controls too, so that no sum of a place
+    // and an origin overflows when they are drawn or hit.
+    left = ClampCoordinate(left);
+    top = ClampCoordinate(top);
+    width = ClampCoordinate(width);
+    height = ClampCoordinate(height);
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
     const TRect old = BoundsRect();

@@ -4,9 +4,16 @@
 #include <climits>
 #include <cstdint>
 
+// The range a place or size is kept to, as the classic window system keeps windows: the 16 bits
+// that mouse and move messages carry. Sums of a few of them cannot overflow an int.
+inline constexpr int kLeastCoordinate = -32768;
+inline constexpr int kMostCoordinate = 32767;
+constexpr int ClampCoordinate(int v) {
+    return std::clamp(v, kLeastCoordinate, kMostCoordinate);
+}
+
 // The sum or difference of two coordinates, held at the ends of int's range instead of
-// overflowing. The window system keeps windows to a 16-bit range; controls that have no
-// window can still hold any int a stored form gives them.
+// overflowing, for rectangles built from values that were never kept to that range.
 constexpr int SaturatingAdd(int a, int b) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX));
 }

@@ -66,9 +66,8 @@ TSize WindowPlacement::MaxTrackSize() {
 }
 
 TRect WindowPlacement::Limit(int x, int y, int cx, int cy) {
-    constexpr int kLeast = -32768, kMost = 32767;
-    return Bounds(std::clamp(x, kLeast, kMost), std::clamp(y, kLeast, kMost),
-                  std::clamp(cx, 0, kMost), std::clamp(cy, 0, kMost));
+    return Bounds(ClampCoordinate(x), ClampCoordinate(y), std::clamp(cx, 0, kMostCoordinate),
+                  std::clamp(cy, 0, kMostCoordinate));
 }
 
 BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy,

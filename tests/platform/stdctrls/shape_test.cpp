@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "tests/platform/stdctrls/std_form.h"
@@ -105,6 +107,31 @@ TEST(Shape, StoredSettingsAreRead) {
     ASSERT_NE(shape, nullptr);
     EXPECT_TRUE(shape->is_stored(s));
     EXPECT_FALSE(shape->is_stored(*w.form->Shape1)) << "stRectangle is the default";
+}
+
+} // namespace
+
+namespace {
+
+// A control without a window is kept to the window system's range too, so drawing and hitting
+// it far out adds nothing that overflows; the window around it draws as before.
+TEST(Shape, ExtremeBoundsAreKeptToTheWindowSystemsRange) {
+    StdWindow w;
+    TShape& s = *w.form->Shape1;
+    const uint32_t before = w.robot.Pixel(*w.form->Shape1->Parent(), 2, 2);
+    s.SetBounds(INT_MAX, INT_MIN, INT_MAX, INT_MIN);
+    EXPECT_EQ(s.Left(), 32767);
+    EXPECT_EQ(s.Top(), -32768);
+    EXPECT_EQ(s.Width(), 32767);
+    EXPECT_EQ(s.Height(), -32768);
+    // From the far left its right edge ends just short of the parent: nothing of it shows, and
+    // a press at the parent's corner is not its press.
+    s.SetBounds(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    EXPECT_EQ(s.BoundsRect(), Bounds(-32768, -32768, 32767, 32767));
+    const TColor brush = s.Brush()->Color();
+    w.robot.Click(*s.Parent(), 2, 2);
+    EXPECT_EQ(s.Brush()->Color(), brush) << "the press missed it";
+    EXPECT_EQ(w.robot.Pixel(*s.Parent(), 2, 2), before) << "the parent draws as before";
 }
 
 } // namespace
