@@ -3,9 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # `make run` builds the program alone, optimised, in a tree of its own (build-run unless BUILD
-# is given): no tests, benchmarks or fuzz targets, and none of their packages. It carries
-# debugging information, which the package's symbols come from; the installed binary is
-# stripped.
+# is given): no tests, benchmarks or fuzz targets, and none of their packages.
 RUN_BUILD = $(if $(filter file,$(origin BUILD)),build-run,$(BUILD))
 
 .PHONY: run test build deps test-deps bench format package
@@ -17,7 +15,7 @@ test-deps:
 	@tools/install-deps.sh --test
 
 build: deps
-	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDW_TESTS=OFF -DDW_BENCH=OFF \
+	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=Release -DDW_TESTS=OFF -DDW_BENCH=OFF \
 	    $(CMAKE_FLAGS)
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 
@@ -42,12 +40,17 @@ bench: test-deps
 	    $(BENCH_BUILD)/tests/dotwright_sdl_floor
 	python3 tests/bench/idle_cpu.py $(BENCH_BUILD)/prefix/bin/dotwright
 
-# The Debian package of `make run`'s build: $(RUN_BUILD)/dotwright_<version>_<arch>.deb and its
-# debugging symbols beside it, made with the umask Debian builds with (the archive members
-# carry its permissions).
-package: build
+# The Debian package: the program alone, optimised as `make run` builds it but with debugging
+# information for the symbols package, in a tree of its own (build-package unless BUILD is
+# given): dotwright_<version>_<arch>.deb and dotwright-dbgsym beside it, made with the umask
+# Debian builds with (the archive members carry its permissions).
+package: PACKAGE_BUILD = $(if $(filter file,$(origin BUILD)),build-package,$(BUILD))
+package: deps
 	@tools/install-deps.sh --package
-	cd $(RUN_BUILD) && umask 022 && cpack -G DEB
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDW_TESTS=OFF \
+	    -DDW_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && umask 022 && cpack -G DEB
 
 format:
 	find app editor controls platform tests -name '*.h' -o -name '*.cpp' | xargs clang-format -i
