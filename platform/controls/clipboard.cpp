@@ -13,5 +13,7 @@ void TClipboard::SetAsText(const AnsiString& text) {
 }
 
 bool TClipboard::HasText() const {
-    return !AsText().empty();
+    // Asked of the desktop without fetching the text, which may be large or slow to come.
+    dw::WindowSystem* system = dw::WindowSystem::Get();
+    return system != nullptr && system->backend().HasClipboardText();
 }

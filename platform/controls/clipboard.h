@@ -8,7 +8,7 @@ class TClipboard {
 public:
     AnsiString AsText() const;
     void SetAsText(const AnsiString& text);
-    // True when the clipboard holds some text.
+    // True when the clipboard holds some text; the text itself is not fetched.
     bool HasText() const;
 };
 

@@ -3,25 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/controls/clipboard.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/edit_context_menu.h"
 #include "platform/winapi/gdi.h"
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window.h"
-#include "platform/winapi/window_system.h"
 
 namespace {
 
 class SystemClipboard : public dw::EditClipboard {
 public:
-    std::string Text() const override {
-        dw::WindowSystem* system = dw::WindowSystem::Get();
-        return system ? system->backend().ClipboardText() : std::string();
-    }
-    void SetText(const std::string& text) override {
-        if (dw::WindowSystem* system = dw::WindowSystem::Get())
-            system->backend().SetClipboardText(text);
-    }
+    std::string Text() const override { return Clipboard().AsText(); }
+    void SetText(const std::string& text) override { Clipboard().SetAsText(text); }
 };
 
 int SignedParam(uintptr_t v) {
@@ -398,8 +392,7 @@ LRESULT TEdit::EditShowMenu(LPARAM pos) {
     const bool selected = buffer_.SelLength() > 0;
     const bool writable = !buffer_.ReadOnly();
     const bool shown = password_char_ == 0;
-    dw::WindowSystem* system = dw::WindowSystem::Get();
-    const bool clipboard = system != nullptr && system->backend().HasClipboardText();
+    const bool clipboard = Clipboard().HasText();
     const bool all = buffer_.Length() > 0 && buffer_.SelLength() < buffer_.Length();
     std::vector<dw::EditContextMenu::Item> items{
         {"&Undo", EM_UNDO, 0, 0, buffer_.CanUndo() && writable},
