@@ -162,7 +162,9 @@ LRESULT ContextMenu(HWND hwnd, WindowRecord& w, WPARAM wparam, LPARAM lparam) {
         return SendMessageA(w.parent->handle, WM_CONTEXTMENU, wparam, lparam);
     if (lparam == -1)
         return 0;
-    switch (NcHitTest(w, lparam)) {
+    // Asked of the window, so that what a hook answers for its own part of the caption (the
+    // title-bar button) is not taken for the caption.
+    switch (SendMessageA(hwnd, WM_NCHITTEST, 0, lparam)) {
     case HTCAPTION:
     case HTSYSMENU:
     case HTMINBUTTON:

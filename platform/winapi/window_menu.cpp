@@ -1,6 +1,7 @@
 #include "platform/winapi/window_menu.h"
 
 #include "platform/winapi/frame_layout.h"
+#include "platform/winapi/menu_calls.h"
 #include "platform/winapi/system_metrics.h"
 #include "platform/winapi/window_system.h"
 
@@ -42,13 +43,9 @@ HMENU WindowMenu::Of(HWND hwnd) {
 }
 
 void WindowMenu::Revert(HWND hwnd) {
-    if (WindowSystem* system = WindowSystem::Get()) {
-        const HMENU menu = system->menus().OfWindow(hwnd);
-        if (MenuTracker* tracker = system->menu_tracker();
-            tracker != nullptr && tracker->IsOpen() && tracker->LevelMenu(0) == menu)
-            tracker->Close();
-        system->menus().FreeOf(hwnd);
-    }
+    // Destroying it also closes it, or a submenu of it, when it is open.
+    if (WindowSystem* system = WindowSystem::Get())
+        DestroyMenu(system->menus().OfWindow(hwnd));
 }
 
 void WindowMenu::Update(HWND hwnd, HMENU menu) {

@@ -1,5 +1,6 @@
 #include "tests/editor/window/main_window.h"
 
+#include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window.h"
 
 namespace {
@@ -191,6 +192,21 @@ TEST_F(AboutPanel, ActivationRedrawsTheButtonUp) {
     EXPECT_EQ(robot.Pixel(254, 10), 0xFFFFFFu) << "up again after the frame was redrawn";
     robot.Release(Button());
     EXPECT_EQ(button_clicks, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The button answers the hit-test for its part of the caption; a right-click there is not a
+// right-click on the caption, which opens the window menu.
+TEST_F(AboutPanel, ARightClickOnTheButtonOpensNoWindowMenu) {
+    robot.RightClick(Button());
+    EXPECT_FALSE(robot.MenuOpen()) << "on the title-bar button";
+    EXPECT_EQ(button_clicks, 0);
+    robot.RightClick({Button().x - 60, Button().y});
+    EXPECT_TRUE(robot.MenuOpen()) << "on the caption beside it";
+    robot.Key(VK_ESCAPE);
 }
 
 } // namespace
