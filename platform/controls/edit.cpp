@@ -177,11 +177,6 @@ void TEdit::CNCommand(TMessage& m) {
         Change();
 }
 
-void TEdit::CMWantSpecialKey(TMessage& m) {
-    // While the menu is open, Enter and Escape are the menu's, not the form's.
-    m.Result = menu_ && menu_->IsOpen() ? 1 : 0;
-}
-
 void TEdit::CMFontChanged(TMessage& m) {
     if (has_focus_ && HandleAllocated()) {
         DestroyCaret();
@@ -217,9 +212,6 @@ void TEdit::WndProc(TMessage& m) {
         break;
     case CN_COMMAND:
         CNCommand(m);
-        break;
-    case CM_WANTSPECIALKEY:
-        CMWantSpecialKey(m);
         break;
     case CM_FONTCHANGED:
         CMFontChanged(m);

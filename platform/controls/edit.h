@@ -77,7 +77,6 @@ protected:
     void SetTextValue(const AnsiString& text) override;
     void CMEnter(TMessage& message) override;
     void CNCommand(TMessage& message);
-    void CMWantSpecialKey(TMessage& message);
     void CMFontChanged(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
     void MouseMessage(TMessage& message);

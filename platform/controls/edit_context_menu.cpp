@@ -94,14 +94,4 @@ TRect EditContextMenu::ItemRectOf(const std::string& caption) const {
     return {};
 }
 
-void EditContextMenu::Key(int vk) {
-    if (const HWND menu = Handle())
-        SendMessageA(menu, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
-}
-
-void EditContextMenu::Char(unsigned char c) {
-    if (const HWND menu = Handle())
-        SendMessageA(menu, WM_CHAR, c, 1);
-}
-
 } // namespace dw

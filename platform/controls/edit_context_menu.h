@@ -39,10 +39,6 @@ public:
     // empty rectangle when there is no such item.
     TRect ItemRectOf(const std::string& caption) const;
 
-    // Keys and characters of the edit while the menu is open.
-    void Key(int vk);
-    void Char(unsigned char c);
-
     static constexpr int kItemHeight = MenuLevel::kItemHeight;
     static constexpr int kSeparatorHeight = MenuLevel::kSeparatorHeight;
     static constexpr int kBorder = MenuLevel::kBorder;

@@ -242,10 +242,7 @@ LRESULT TEdit::EditGetText(WPARAM size, LPSTR out) const {
 }
 
 LRESULT TEdit::EditGetDlgCode() const {
-    LRESULT code = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
-    if (menu_ && menu_->IsOpen())
-        code |= DLGC_WANTALLKEYS | DLGC_WANTTAB;
-    return code;
+    return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
 }
 
 LRESULT TEdit::EditSetFocus() {
@@ -277,10 +274,6 @@ LRESULT TEdit::EditKillFocus() {
 }
 
 LRESULT TEdit::EditKeyDown(WPARAM vk) {
-    if (menu_ && menu_->IsOpen()) {
-        menu_->Key(static_cast<int>(vk));
-        return 0;
-    }
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;
     if (const auto action = dw::KeyAction(static_cast<int>(vk), shift, ctrl))
@@ -290,10 +283,6 @@ LRESULT TEdit::EditKeyDown(WPARAM vk) {
 
 LRESULT TEdit::EditChar(WPARAM wparam) {
     const auto c = static_cast<unsigned char>(wparam & 0xFF);
-    if (menu_ && menu_->IsOpen()) {
-        menu_->Char(c);
-        return 0;
-    }
     if (const auto action = dw::CharAction(c)) {
         Act(*action);
         return 0;
