@@ -11,7 +11,9 @@ namespace dw {
 namespace {
 
 // Often enough that an ended opener is no zombie for long, rarely enough to cost nothing.
-constexpr uint64_t kReapPeriodMs = 100;
+constexpr uint64_t kQuickPeriodMs = 100;
+constexpr uint64_t kQuickForMs = 1000;
+constexpr uint64_t kSlowPeriodMs = 1000;
 
 } // namespace
 
@@ -46,6 +48,7 @@ bool DesktopOpener::Start(const std::string& address) {
     running_.push_back(pid);
     last_ = pid;
     last_state_ = OpenerState::Running;
+    started_ = true;
     return true;
 }
 
@@ -54,11 +57,14 @@ OpenerState DesktopOpener::Last() {
     return last_state_;
 }
 
-std::optional<uint64_t> DesktopOpener::PollBy(std::optional<uint64_t> deadline,
-                                              uint64_t now) const {
+std::optional<uint64_t> DesktopOpener::PollBy(std::optional<uint64_t> deadline, uint64_t now) {
+    if (started_) {
+        started_ = false;
+        quick_until_ = now + kQuickForMs;
+    }
     if (running_.empty())
         return deadline;
-    const uint64_t poll = now + kReapPeriodMs;
+    const uint64_t poll = now + (now < quick_until_ ? kQuickPeriodMs : kSlowPeriodMs);
     return deadline && *deadline < poll ? deadline : std::optional<uint64_t>(poll);
 }
 

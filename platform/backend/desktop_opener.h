@@ -27,13 +27,17 @@ public:
     // The state of the opener started last: success is an exit code of 0.
     OpenerState Last();
     void Reap();
-    // `deadline`, or sooner while an opener runs, so that it is reaped soon after it ends.
-    std::optional<uint64_t> PollBy(std::optional<uint64_t> deadline, uint64_t now) const;
+    // `deadline`, or sooner while an opener runs, so that it is reaped soon after it ends:
+    // often in the first second after a start, when most openers that fail end, then seldom,
+    // as one that started a browser may run for hours.
+    std::optional<uint64_t> PollBy(std::optional<uint64_t> deadline, uint64_t now);
 
 private:
     std::vector<pid_t> running_;
     pid_t last_ = 0;
     OpenerState last_state_ = OpenerState::Failed;
+    bool started_ = false; // since the last PollBy
+    uint64_t quick_until_ = 0;
 };
 
 } // namespace dw

@@ -321,7 +321,8 @@ void SdlBackend::UpdateResizeBand() {
         resizable_ && state_ == WindowState::Normal ? scale_.ToPhysical(resize_border_) : 0;
 }
 
-// Each read is a round trip to the display server, and placing a window asks several times.
+// Each read is a round trip to the display server, and placing a window asks several times in
+// one turn of the loop; the area is read again in the next turn, as a panel may have moved.
 TRect SdlBackend::WorkArea() const {
     const int display = window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
     if (!work_area_ || work_area_->display != display) {
@@ -439,6 +440,7 @@ void SdlBackend::Present(Raster& raster, const std::vector<TRect>& dirty) {
 }
 
 bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) {
+    work_area_.reset();
     // SDL cannot wait for a child's end: while an opener runs, the loop wakes now and then.
     opener_.Reap();
     deadline = opener_.PollBy(deadline, Now());
@@ -484,7 +486,6 @@ bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
     }
     switch (sdl.type) {
     case SDL_DISPLAYEVENT:
-        work_area_.reset();
         return false;
     case SDL_QUIT:
         event.type = InputEvent::Type::Close;

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
+#include <X11/Xlib.h>
 
 namespace dw {
 
@@ -13,17 +13,9 @@ std::string X11ResourceText(SDL_Window* window) {
     if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
         info.subsystem != SDL_SYSWM_X11 || info.info.x11.display == nullptr)
         return {};
-    // The library SDL has loaded for its X11 driver; the program does not link it.
-    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (xlib == nullptr)
-        return {};
-    using ResourceString = char* (*)(Display*);
-    const auto read = reinterpret_cast<ResourceString>(dlsym(xlib, "XResourceManagerString"));
     // Owned by the display: not to be freed.
-    const char* text = read != nullptr ? read(info.info.x11.display) : nullptr;
-    std::string result = text != nullptr ? text : "";
-    dlclose(xlib);
-    return result;
+    const char* text = XResourceManagerString(info.info.x11.display);
+    return text != nullptr ? text : "";
 #else
     (void)window;
     return {};

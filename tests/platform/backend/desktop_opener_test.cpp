@@ -92,6 +92,8 @@ TEST_F(DesktopOpenerTest, StartingDoesNotWaitAndALongOpenerIsReapedLater) {
     EXPECT_EQ(opener.PollBy(std::nullopt, 1000), std::optional<uint64_t>(1100))
         << "the loop wakes to reap it";
     EXPECT_EQ(opener.PollBy(1050, 1000), std::optional<uint64_t>(1050)) << "an earlier deadline";
+    EXPECT_EQ(opener.PollBy(std::nullopt, 2000), std::optional<uint64_t>(3000))
+        << "after the first second, a wake a second: a browser may keep its opener for hours";
     EXPECT_EQ(Ended(opener), dw::OpenerState::Opened);
     EXPECT_TRUE(NoChildren()) << "reaped once it ended";
     EXPECT_EQ(opener.PollBy(std::nullopt, 1000), std::nullopt) << "nothing to wake for";
