@@ -105,29 +105,6 @@ constexpr const char* kAcceptWineSansSerif =
     "<patelt name=\"fontformat\"><string>TrueType</string></patelt>"
     "</pattern></acceptfont></selectfont>\n";
 
-// Reading the whole system configuration costs a tenth of the start-up, for fonts the program
-// never asks for. When its own faces are there it reads only their folders, with the few rules
-// it needs from the system setup; the caches are the system's.
-std::string OwnConfig() {
-    return std::string("<dir>") + kDejaVuDir + "</dir>\n<dir>" + kLiberationDir + "</dir>\n<dir>" +
-           kWineFontDir +
-           "</dir>\n"
-           "<cachedir>/var/cache/fontconfig</cachedir>\n"
-           "<cachedir prefix=\"xdg\">fontconfig</cachedir>\n"
-           "<alias binding=\"same\"><family>Arial</family>"
-           "<accept><family>Liberation Sans</family></accept></alias>\n"
-           "<match target=\"pattern\">"
-           "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit>"
-           "</match>\n"
-           "<alias><family>sans-serif</family>"
-           "<prefer><family>DejaVu Sans</family><family>Liberation Sans</family></prefer>"
-           "</alias>\n"
-           "<selectfont><rejectfont><pattern>"
-           "<patelt name=\"outline\"><bool>false</bool></patelt>"
-           "</pattern></rejectfont></selectfont>\n" +
-           kAcceptWineSansSerif;
-}
-
 // A user's own fontconfig file or folder always wins, and so does the system setup when the
 // program's faces are missing.
 bool UseOwnConfig() {
@@ -142,7 +119,7 @@ FcConfig* CreateConfig(bool own) {
                       "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                       "<fontconfig>\n";
     if (own) {
-        xml += OwnConfig();
+        xml += OwnFontconfigRules();
     } else {
         if (FcChar8* system = FcConfigGetFilename(config, nullptr)) {
             xml += "<include ignore_missing=\"yes\">" +
@@ -169,6 +146,29 @@ int Round(double v) {
 }
 
 } // namespace
+
+// Reading the whole system configuration costs a tenth of the start-up, for fonts the program
+// never asks for. When its own faces are there it reads only their folders, with the few rules
+// it needs from the system setup; the caches are the system's.
+std::string OwnFontconfigRules() {
+    return std::string("<dir>") + kDejaVuDir + "</dir>\n<dir>" + kLiberationDir + "</dir>\n<dir>" +
+           kWineFontDir +
+           "</dir>\n"
+           "<cachedir>/var/cache/fontconfig</cachedir>\n"
+           "<cachedir prefix=\"xdg\">fontconfig</cachedir>\n"
+           "<alias binding=\"same\"><family>Arial</family>"
+           "<accept><family>Liberation Sans</family></accept></alias>\n"
+           "<match target=\"pattern\">"
+           "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit>"
+           "</match>\n"
+           "<alias><family>sans-serif</family>"
+           "<prefer><family>DejaVu Sans</family><family>Liberation Sans</family></prefer>"
+           "</alias>\n"
+           "<selectfont><rejectfont><pattern>"
+           "<patelt name=\"outline\"><bool>false</bool></patelt>"
+           "</pattern></rejectfont></selectfont>\n" +
+           kAcceptWineSansSerif;
+}
 
 struct FontEngine::Impl {
     using CacheKey = std::tuple<std::string, int, int, long, bool, bool>;

@@ -22,4 +22,8 @@ struct KnownFace {
 std::optional<KnownFace> FindKnownFace(std::string_view family, bool bold, bool italic,
                                        bool scalable_only);
 
+// The rules of the program's own font setup, the body of a <fontconfig> element: what the
+// table above must agree with.
+std::string OwnFontconfigRules();
+
 } // namespace dw

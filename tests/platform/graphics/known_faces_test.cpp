@@ -8,23 +8,12 @@
 namespace dw {
 namespace {
 
-// The program's own font setup as fontconfig rules: what the table must agree with.
-constexpr const char* kOwnSetup = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-<dir>/usr/share/fonts/truetype/dejavu</dir>
-<dir>/usr/share/fonts/truetype/liberation2</dir>
-<dir>/usr/share/wine/fonts</dir>
-<cachedir>/var/cache/fontconfig</cachedir>
-<cachedir prefix="xdg">fontconfig</cachedir>
-<alias binding="same"><family>Arial</family><accept><family>Liberation Sans</family></accept></alias>
-<match target="pattern"><edit name="family" mode="append_last"><string>sans-serif</string></edit></match>
-<alias><family>sans-serif</family><prefer><family>DejaVu Sans</family><family>Liberation Sans</family></prefer></alias>
-<selectfont><rejectfont><pattern><patelt name="outline"><bool>false</bool></patelt></pattern></rejectfont></selectfont>
-<selectfont><acceptfont><pattern><patelt name="family"><string>MS Sans Serif</string></patelt>
-<patelt name="fontformat"><string>TrueType</string></patelt></pattern></acceptfont></selectfont>
-</fontconfig>
-)";
+// The program's own font setup, as the font engine loads it.
+std::string OwnSetup() {
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+           "<fontconfig>\n" +
+           OwnFontconfigRules() + "</fontconfig>\n";
+}
 
 struct Picked {
     std::string file;
@@ -57,8 +46,9 @@ Picked Fontconfig(FcConfig* config, const char* family, bool bold, bool italic) 
 
 TEST(KnownFaces, AgreeWithFontconfigUnderTheProgramsOwnSetup) {
     FcConfig* config = FcConfigCreate();
-    ASSERT_TRUE(FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kOwnSetup),
-                                               FcTrue));
+    const std::string setup = OwnSetup();
+    ASSERT_TRUE(FcConfigParseAndLoadFromMemory(
+        config, reinterpret_cast<const FcChar8*>(setup.c_str()), FcTrue));
     FcConfigBuildFonts(config);
     int compared = 0;
     for (const char* family : {"MS Sans Serif", "Arial", "sans-serif"}) {
