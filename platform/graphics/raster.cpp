@@ -53,8 +53,8 @@ void Raster::Borrow(uint32_t* pixels, int width, int height, size_t pitch) {
 void Raster::Own() {
     if (!Borrowed())
         return;
-    const Raster copy(*this);
-    *this = copy;
+    // A copy always owns its pixels; moving it in takes them without a second copy.
+    *this = Raster(*this);
 }
 
 void Raster::Fill(const TRect& r, uint32_t rgb) {
