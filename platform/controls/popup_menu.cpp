@@ -11,33 +11,6 @@ namespace {
 
 constexpr UINT_PTR kSubmenuTimer = 1;
 
-bool IsMouseInput(UINT msg) {
-    switch (msg) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsPress(UINT msg) {
-    return msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDOWN ||
-           msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDOWN || msg == WM_MBUTTONDBLCLK;
-}
-
-bool IsRelease(UINT msg) {
-    return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP;
-}
-
 } // namespace
 
 void PopupMenu::Install() {
@@ -330,7 +303,7 @@ void PopupMenu::Mouse(UINT msg, TPoint p) {
         }
         return;
     }
-    if (IsPress(msg)) {
+    if (IsButtonDown(msg)) {
         if (level >= 0) {
             // A press on a submenu's item opens it at once; other items are chosen on release.
             Hover(level, index);
@@ -351,7 +324,8 @@ void PopupMenu::Mouse(UINT msg, TPoint p) {
             double_click();
         return;
     }
-    if (IsRelease(msg) && level >= 0 && Level(level).Usable(index))
+    // A middle button chooses nothing.
+    if (IsButtonUp(msg) && msg != WM_MBUTTONUP && level >= 0 && Level(level).Usable(index))
         Choose(level, index, false);
 }
 
@@ -367,7 +341,7 @@ LRESULT PopupMenu::Proc(int level, HWND hwnd, UINT msg, WPARAM wparam, LPARAM lp
     }
     if (!IsOpen() || level >= depth_)
         return DefWindowProcA(hwnd, msg, wparam, lparam);
-    if (IsMouseInput(msg)) {
+    if (IsMouseMessage(msg)) {
         const TRect place = Level(level).Place();
         Mouse(msg, {GET_X_LPARAM(lparam) + place.Left, GET_Y_LPARAM(lparam) + place.Top});
         return 0;

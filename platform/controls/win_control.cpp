@@ -42,17 +42,6 @@ LPCSTR CursorResource(TCursor cursor) {
     }
 }
 
-bool IsMouseMessage(UINT msg) {
-    return msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK;
-}
-bool IsButtonDown(UINT msg) {
-    return msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDOWN ||
-           msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDOWN || msg == WM_MBUTTONDBLCLK;
-}
-bool IsButtonUp(UINT msg) {
-    return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
-}
-
 } // namespace
 
 TWinControl* GetTopParent(TControl* control) {

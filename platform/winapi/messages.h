@@ -303,3 +303,15 @@ inline constexpr LPARAM KF_EXTENDED_BIT = LPARAM{1} << 24;
 inline constexpr LPARAM KF_ALTDOWN_BIT = LPARAM{1} << 29;
 inline constexpr LPARAM KF_REPEAT_BIT = LPARAM{1} << 30;
 inline constexpr LPARAM KF_UP_BIT = LPARAM{1} << 31;
+
+// Kinds of client mouse message: any of them (the wheel left out), a press, a release.
+constexpr bool IsMouseMessage(UINT msg) {
+    return msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK;
+}
+constexpr bool IsButtonDown(UINT msg) {
+    return msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDOWN ||
+           msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDOWN || msg == WM_MBUTTONDBLCLK;
+}
+constexpr bool IsButtonUp(UINT msg) {
+    return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
+}
