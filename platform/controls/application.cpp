@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/controls/popup_menu.h"
 #include "platform/system/property.h"
 #include "platform/winapi/window.h"
 #include "platform/winapi/window_system.h"
@@ -32,7 +31,6 @@ void TApplication::InstallHooks() {
     dw::WindowSystem& system = dw::WindowSystem::Instance();
     system.SetPreTranslateHook([](MSG& msg) { return IsKeyMsg(msg); });
     system.SetExceptionHook([this](std::exception_ptr error) { ShowError(error); });
-    dw::PopupMenu::Install();
     hooked_ = true;
 }
 
