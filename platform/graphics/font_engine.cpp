@@ -225,7 +225,7 @@ std::optional<Match> FontEngine::Impl::Find(const std::string& family, double pi
         if (std::optional<KnownFace> known = FindKnownFace(family, bold, italic, scalable_only))
             return Match{std::move(known->file), 0, known->weight, known->slant, false};
     }
-    FcConfig* config = Config();
+    FcConfig* fc_config = Config();
     FcPattern* pattern = FcPatternCreate();
     const std::string utf8 = Windows1252ToUtf8(family);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
@@ -234,10 +234,10 @@ std::optional<Match> FontEngine::Impl::Find(const std::string& family, double pi
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     if (scalable_only)
         FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcConfigSubstitute(fc_config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* font = FcFontMatch(config, pattern, &result);
+    FcPattern* font = FcFontMatch(fc_config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!font)
         return std::nullopt;

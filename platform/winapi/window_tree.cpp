@@ -54,7 +54,10 @@ bool WindowTree::Reorder(WindowRecord& window, HWND insert_after) {
         insert_after == HWND_NOTOPMOST) {
         list.push_back(&window);
     } else if (insert_after == HWND_BOTTOM) {
-        list.insert(list.begin(), &window);
+        // Added at the end and rotated to the front: g++'s -Wnull-dereference takes an insert
+        // at the front for a possible null write.
+        list.push_back(&window);
+        std::rotate(list.begin(), list.end() - 1, list.end());
     } else {
         auto it = std::find_if(list.begin(), list.end(),
                                [&](WindowRecord* w) { return w->handle == insert_after; });

@@ -193,6 +193,33 @@ TEST_F(SlideTest, AReversalAfterTheFullTimeStaysOnThePath) {
     EXPECT_FALSE(panel->Moving());
 }
 
+TEST_F(SlideTest, AReversalAfterAStalledClockTurnsBackFromTheFarEndAtOnce) {
+    // The loop stalls (the clock runs on without a tick) until the full time has passed, by a
+    // little or by several full times. The reversal then starts from the far end, where the
+    // panel stands by then: it neither jumps home nor waits at the far end.
+    for (uint64_t stall : {uint64_t{700}, uint64_t{4500}}) {
+        SCOPED_TRACE(stall);
+        Load("      MoveNewStyle = True\n      MoveFullTime = 1000\n");
+        panel->DoMove();
+        robot.Advance(500);
+        ASSERT_EQ(panel->Left(), 164);
+        robot.backend().Advance(stall);
+        panel->UndoMove();
+        const TimedPoint points[] = {
+            {0, 8, true}, {25, 15, true}, {500, 164, true}, {1000, 320, true}, {1025, 320, false}};
+        int at = 0;
+        for (const TimedPoint& p : points) {
+            if (p.ms == 0)
+                robot.Pump(); // the tick that fell due during the stall
+            else
+                robot.Advance(static_cast<uint64_t>(p.ms - at));
+            at = p.ms;
+            EXPECT_EQ(panel->Left(), p.left) << p.ms << " ms after the reversal";
+            EXPECT_EQ(panel->Moving(), p.moving) << p.ms << " ms after the reversal";
+        }
+    }
+}
+
 TEST_F(SlideTest, AZeroFullTimeEndsTheMoveOnItsFirstTickAtTheTarget) {
     Load("      MoveNewStyle = True\n      MoveFullTime = 0\n");
     panel->DoMove();

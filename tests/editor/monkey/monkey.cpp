@@ -10,6 +10,7 @@
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window.h"
 #include "platform/winapi/window_system.h"
+#include "tests/editor/main_window_parts.h"
 
 namespace {
 
@@ -473,22 +474,13 @@ bool Monkey::MenuOpen() const {
 }
 
 std::vector<TShape*> Monkey::Cells() const {
-    const Tcustom& f = *form_;
-    return {f.Shape1,  f.Shape2,  f.Shape3,  f.Shape4,  f.Shape5,  f.Shape6,  f.Shape7,  f.Shape8,
-            f.Shape9,  f.Shape10, f.Shape11, f.Shape12, f.Shape13, f.Shape14, f.Shape15, f.Shape16,
-            f.Shape17, f.Shape18, f.Shape19, f.Shape20, f.Shape21, f.Shape22, f.Shape23, f.Shape24,
-            f.Shape25, f.Shape26, f.Shape27, f.Shape28, f.Shape29, f.Shape30, f.Shape31, f.Shape32,
-            f.Shape33, f.Shape34, f.Shape35, f.Shape36, f.Shape37, f.Shape38, f.Shape39, f.Shape40};
+    return window_parts::Cells(*form_);
 }
 
 std::vector<TumNumberEdit*> Monkey::DecimalEdits() const {
-    const Tcustom& f = *form_;
-    return {f.dec1, f.dec2, f.dec3, f.dec4, f.dec5, f.dec6, f.dec7, f.dec8};
+    return window_parts::DecEdits(*form_);
 }
 
 std::vector<TumNumberEdit*> Monkey::Edits() const {
-    const Tcustom& f = *form_;
-    return {f.dec1, f.hex1, f.bin1, f.dec2, f.hex2, f.bin2, f.dec3, f.hex3,
-            f.bin3, f.dec4, f.hex4, f.bin4, f.dec5, f.hex5, f.bin5, f.dec6,
-            f.hex6, f.bin6, f.dec7, f.hex7, f.bin7, f.dec8, f.hex8, f.bin8};
+    return window_parts::EditsInTabOrder(*form_);
 }

@@ -47,6 +47,9 @@ protected:
     // The three texts of a row.
     void ExpectRow(int row, const std::string& dec, const std::string& hex, const std::string& bin,
                    const std::string& step) const;
+    // The three texts a row shows for a value, as written out in the table of row texts; a value
+    // missing from the table fails the test.
+    void ExpectRowShows(int row, int value, const std::string& step) const;
 
     void Press(int k) { robot.Click(*Cell(k)); }
     // Focuses the decimal edit of a row, selects its text and types over it.

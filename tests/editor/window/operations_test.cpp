@@ -22,12 +22,8 @@ protected:
         return v;
     }
     void ExpectTexts(const std::string& step) const {
-        for (int row = 1; row <= 8; ++row) {
-            char text[33];
-            const int v = Dec(row)->Value();
-            EXPECT_EQ(Hex(row)->Text(), itoa(v, text, 16)) << step << ": hex" << row;
-            EXPECT_EQ(Bin(row)->Text(), itoa(v, text, 2)) << step << ": bin" << row;
-        }
+        for (int row = 1; row <= 8; ++row)
+            ExpectRowShows(row, Dec(row)->Value(), step);
     }
     void Operate(TSpeedButton* button) { robot.Click(*button); }
 };

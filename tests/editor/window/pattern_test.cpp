@@ -38,11 +38,8 @@ protected:
     }
     // Every row's cells and all three of its edits show the value, as after Fill.
     void ExpectRows(const Values& values, const std::string& step) const {
-        for (int row = 1; row <= 8; ++row) {
-            char hex[33], bin[33];
-            const int v = values[row - 1];
-            ExpectRow(row, std::to_string(v), itoa(v, hex, 16), itoa(v, bin, 2), step);
-        }
+        for (int row = 1; row <= 8; ++row)
+            ExpectRowShows(row, values[row - 1], step);
         ExpectInvariant(step);
     }
     void LoadStart() {
@@ -208,32 +205,32 @@ TEST_P(PatternUndo, UndoPutsBackTheRowsAndRedoDoesTheStepAgain) {
 INSTANTIATE_TEST_SUITE_P(
     EachKindOfStep, PatternUndo,
     ::testing::Values(
-        StepCase{"CellPress", [](PatternKeys& t) { t.PressCell(11); }, {1, 2, 19, 4, 5, 6, 7, 8}},
-        StepCase{"Reset", [](PatternKeys& t) { t.ClickOn(*t.Form().SpeedButton1); }, {}},
+        StepCase{"CellPress", [](PatternKeys& w) { w.PressCell(11); }, {1, 2, 19, 4, 5, 6, 7, 8}},
+        StepCase{"Reset", [](PatternKeys& w) { w.ClickOn(*w.Form().SpeedButton1); }, {}},
         StepCase{"FillByAccelerator",
-                 [](PatternKeys& t) { t.AltKey('F'); },
+                 [](PatternKeys& w) { w.AltKey('F'); },
                  {31, 31, 31, 31, 31, 31, 31, 31}},
         StepCase{"Invert",
-                 [](PatternKeys& t) { t.ClickOn(*t.Form().SpeedButton3); },
+                 [](PatternKeys& w) { w.ClickOn(*w.Form().SpeedButton3); },
                  {30, 29, 28, 27, 26, 25, 24, 23}},
         StepCase{"Flip",
-                 [](PatternKeys& t) { t.ClickOn(*t.Form().SpeedButton4); },
+                 [](PatternKeys& w) { w.ClickOn(*w.Form().SpeedButton4); },
                  {8, 7, 6, 5, 4, 3, 2, 1}},
         StepCase{"Mirror",
-                 [](PatternKeys& t) { t.ClickOn(*t.Form().SpeedButton5); },
+                 [](PatternKeys& w) { w.ClickOn(*w.Form().SpeedButton5); },
                  {16, 8, 24, 4, 20, 12, 28, 2}},
         StepCase{
             "PastePattern",
-            [](PatternKeys& t) { t.PastePatternText("{0x0E,0x1B,0x11,0x11,0x11,0x11,0x11,0x1F}"); },
+            [](PatternKeys& w) { w.PastePatternText("{0x0E,0x1B,0x11,0x11,0x11,0x11,0x11,0x1F}"); },
             kBattery},
         StepCase{
-            "TypedValue", [](PatternKeys& t) { t.TypeIntoDec(3, "9"); }, {1, 2, 9, 4, 5, 6, 7, 8}},
+            "TypedValue", [](PatternKeys& w) { w.TypeIntoDec(3, "9"); }, {1, 2, 9, 4, 5, 6, 7, 8}},
         StepCase{"PastedValueAbove31",
-                 [](PatternKeys& t) { t.PasteIntoDec(6, "100"); },
+                 [](PatternKeys& w) { w.PasteIntoDec(6, "100"); },
                  {1, 2, 3, 4, 5, 100, 7, 8}},
         StepCase{"PastedNegativeValue",
-                 [](PatternKeys& t) { t.PasteIntoDec(2, "-5"); },
+                 [](PatternKeys& w) { w.PasteIntoDec(2, "-5"); },
                  {1, -5, 3, 4, 5, 6, 7, 8}}),
-    [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StepCase>& param_info) { return param_info.param.name; });
 
 } // namespace

@@ -55,13 +55,15 @@ TEST_P(ApplicationClose, ClosingTheMainFormEndsTheLoop) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, ApplicationClose,
     ::testing::Values(
-        CloseCase{"AltF4", [](FormFixture& t) { t.QueueKey(VK_F4, dw::kModAlt); }},
+        CloseCase{"AltF4", [](FormFixture& f) { f.QueueKey(VK_F4, dw::kModAlt); }},
         CloseCase{"BackendCloseRequest",
-                  [](FormFixture& t) { t.QueueEvent(dw::InputEvent::Type::Close); }},
-        CloseCase{"CloseButton", [](FormFixture& t) { t.QueueClick(CloseButtonCentre(*t.form)); }},
+                  [](FormFixture& f) { f.QueueEvent(dw::InputEvent::Type::Close); }},
+        CloseCase{"CloseButton", [](FormFixture& f) { f.QueueClick(CloseButtonCentre(*f.form)); }},
         CloseCase{"WmClose",
-                  [](FormFixture& t) { PostMessageA(t.form->Handle(), WM_CLOSE, 0, 0); }}),
-    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+                  [](FormFixture& f) { PostMessageA(f.form->Handle(), WM_CLOSE, 0, 0); }}),
+    [](const ::testing::TestParamInfo<CloseCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 TEST_F(ApplicationRun, RunShowsTheMainFormAndFocusesItsFirstControl) {
     QueueKey(VK_TAB);

@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltClosesAll", {C('s'), K(VK_MENU)}, 0, 0},
         KeyCase{"F10ClosesAll", {C('s'), K(VK_F10)}, 0, 0},
         KeyCase{"EnterWithNothingHotCloses", {K(VK_RETURN)}, 0, 0}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 TEST_F(PopupMenuTest, OpenedByTheKeyboardTheFirstItemIsHot) {
     Open(true);

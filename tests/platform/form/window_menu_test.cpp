@@ -166,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         GreyCase{"NotSizeable", WS_THICKFRAME, SW_SHOWNORMAL, {SC_RESTORE, SC_SIZE}},
         GreyCase{"NoMinimizeBox", WS_MINIMIZEBOX, SW_SHOWNORMAL, {SC_RESTORE, SC_MINIMIZE}},
         GreyCase{"NoMaximizeBox", WS_MAXIMIZEBOX, SW_SHOWNORMAL, {SC_RESTORE, SC_MAXIMIZE}}),
-    [](const ::testing::TestParamInfo<GreyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GreyCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 TEST_F(WindowMenuTest, EachItemDoesWhatTheCaptionButtonsDo) {
     robot.ChooseFromWindowMenu({"Maximize"});
@@ -250,7 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"SizeCorner",
                  {{-'s', 0}, {VK_DOWN, 0}, {VK_LEFT, 0}, {VK_DOWN, 0}, {VK_LEFT, 0}},
                  {-8, 0, 0, 8}}),
-    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MoveCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 TEST_F(WindowMenuTest, EnterKeepsAndTheMinimumTrackingSizeHolds) {
     const TRect before = WindowRect();

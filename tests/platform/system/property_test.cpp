@@ -70,7 +70,7 @@ const std::vector<std::pair<const char*, TProbeStyle>> kStyles = {
 
 dw::PropertyInfo CountProperty() {
     return dw::IntProperty<TProbe>(
-        "Count", [](const TProbe& p) { return p.count; }, [](TProbe& p, int v) { p.count = v; }, 3);
+        "Count", [](const TProbe& x) { return x.count; }, [](TProbe& x, int v) { x.count = v; }, 3);
 }
 
 TEST(ClassInfo, FindsPropertiesThroughParentsWithoutRegardToCase) {
@@ -78,8 +78,8 @@ TEST(ClassInfo, FindsPropertiesThroughParentsWithoutRegardToCase) {
     const dw::ClassInfo derived{"TDerived",
                                 &base,
                                 {dw::BoolProperty<TProbe>(
-                                    "Enabled", [](const TProbe& p) { return p.enabled; },
-                                    [](TProbe& p, bool v) { p.enabled = v; })},
+                                    "Enabled", [](const TProbe& x) { return x.enabled; },
+                                    [](TProbe& x, bool v) { x.enabled = v; })},
                                 {dw::Field<TProbe>("Buddy", &TProbe::buddy)},
                                 {}};
     struct Case {
@@ -122,7 +122,7 @@ TEST(IntProperty, WritesThroughTheSetterAndIsStoredOnlyAwayFromItsDefault) {
     EXPECT_TRUE(p.is_stored(probe)) << "away from the default";
 
     const dw::PropertyInfo no_default = dw::IntProperty<TProbe>(
-        "Count", [](const TProbe& p) { return p.count; }, [](TProbe& p, int v) { p.count = v; });
+        "Count", [](const TProbe& x) { return x.count; }, [](TProbe& x, int v) { x.count = v; });
     probe.count = 0;
     EXPECT_TRUE(no_default.is_stored(probe)) << "without a default";
 }
@@ -153,8 +153,8 @@ TEST(IntProperty, RejectsOtherKindsAndValuesBeyond32Bits) {
 
 TEST(BoolProperty, ReadsTrueAndFalseInAnyCase) {
     const dw::PropertyInfo p = dw::BoolProperty<TProbe>(
-        "Enabled", [](const TProbe& p) { return p.enabled; },
-        [](TProbe& p, bool v) { p.enabled = v; }, true);
+        "Enabled", [](const TProbe& x) { return x.enabled; },
+        [](TProbe& x, bool v) { x.enabled = v; }, true);
     TProbe probe(nullptr);
     p.write(probe, Ident("FALSE"));
     EXPECT_FALSE(probe.enabled);
@@ -169,8 +169,8 @@ TEST(BoolProperty, ReadsTrueAndFalseInAnyCase) {
 
 TEST(StringProperty, TakesStringsAndLeavesTheEmptyOneUnstored) {
     const dw::PropertyInfo p = dw::StringProperty<TProbe>(
-        "Caption", [](const TProbe& p) { return p.caption; },
-        [](TProbe& p, const std::string& v) { p.caption = v; });
+        "Caption", [](const TProbe& x) { return x.caption; },
+        [](TProbe& x, const std::string& v) { x.caption = v; });
     TProbe probe(nullptr);
     EXPECT_FALSE(p.is_stored(probe));
     p.write(probe, Str("It's"));
@@ -182,7 +182,7 @@ TEST(StringProperty, TakesStringsAndLeavesTheEmptyOneUnstored) {
 
 TEST(EnumProperty, MapsIdentifiersWithoutRegardToCase) {
     const dw::PropertyInfo p = dw::EnumProperty<TProbe, TProbeKind>(
-        "Kind", [](const TProbe& p) { return p.kind; }, [](TProbe& p, TProbeKind v) { p.kind = v; },
+        "Kind", [](const TProbe& x) { return x.kind; }, [](TProbe& x, TProbeKind v) { x.kind = v; },
         kKinds, pkOne);
     TProbe probe(nullptr);
     p.write(probe, Ident("PKTHREE"));
@@ -197,8 +197,8 @@ TEST(EnumProperty, MapsIdentifiersWithoutRegardToCase) {
 
 TEST(SetProperty, CollectsItemsAndRejectsUnknownOnes) {
     const dw::PropertyInfo p = dw::SetProperty<TProbe, TProbeStyle>(
-        "Style", [](const TProbe& p) { return p.style; },
-        [](TProbe& p, TProbeStyles v) { p.style = v; }, kStyles, TProbeStyles{});
+        "Style", [](const TProbe& x) { return x.style; },
+        [](TProbe& x, TProbeStyles v) { x.style = v; }, kStyles, TProbeStyles{});
     TProbe probe(nullptr);
     p.write(probe, Items({"psBold", "PSUNDERLINE"}));
     EXPECT_EQ(probe.style, (TProbeStyles{psBold, psUnderline}));
@@ -219,7 +219,7 @@ TEST(SetProperty, CollectsItemsAndRejectsUnknownOnes) {
 
 TEST(ObjectProperty, GivesTheNestedObject) {
     const dw::PropertyInfo p =
-        dw::ObjectProperty<TProbe>("Font", [](TProbe& p) { return &p.font; });
+        dw::ObjectProperty<TProbe>("Font", [](TProbe& x) { return &x.font; });
     TProbe probe(nullptr);
     EXPECT_EQ(p.kind, dw::PropertyInfo::Kind::Object);
     EXPECT_EQ(p.object(probe), &probe.font);
@@ -227,7 +227,7 @@ TEST(ObjectProperty, GivesTheNestedObject) {
 
 TEST(EventProperty, BindsAHandlerOfItsTypeAndRefusesOthers) {
     const dw::PropertyInfo p = dw::EventProperty<TProbe, TNotifyEvent>(
-        "OnClick", [](TProbe& p, TNotifyEvent e) { p.on_click = e; });
+        "OnClick", [](TProbe& x, TNotifyEvent e) { x.on_click = e; });
     TProbe probe(nullptr);
     TObject* seen = nullptr;
     p.bind(probe, TNotifyEvent([&seen](TObject* s) { seen = s; }));
