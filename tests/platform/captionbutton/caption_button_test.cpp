@@ -13,8 +13,10 @@ namespace {
 
 // The form's own message entry point, as a type of its own, so that a test can tell whether
 // it is still the one the form calls.
+// It calls through TControl, as the default one does: the form's last messages come while it
+// is being destroyed.
 struct FormProc {
-    TForm* form;
+    TControl* form;
     int* messages;
     void operator()(TMessage& m) const {
         ++*messages;
@@ -54,10 +56,11 @@ protected:
     }
 
     dw::Robot robot;
-    std::unique_ptr<TForm> form;
-    TCaptionButton* button = nullptr; // owned by the form
+    // Before the form, which counts into them until it is gone.
     int form_messages = 0;
     int clicks = 0;
+    std::unique_ptr<TForm> form;
+    TCaptionButton* button = nullptr; // owned by the form
 };
 
 TEST_F(CaptionButtonTest, AnswersTheHitTestOverItselfOnly) {
