@@ -323,3 +323,40 @@ TEST_F(NumberEdit, ValidEditDropsCharactersOutsideItsSet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NumberEdit, ValidEditDropsControlCharactersButBackspace) {
+    TForm form(nullptr);
+    form.SetBounds(100, 100, 200, 120);
+    auto* edit = new TumValidEdit(&form);
+    edit->SetParent(&form);
+    edit->SetBounds(10, 10, 80, 21);
+    edit->SetValidChars("0123456789");
+    form.Show();
+    robot.Click(*edit);
+    robot.Type("123");
+    robot.Key(VK_LEFT);
+    robot.backend().SetClipboardText("9");
+    // Select all, copy, paste, cut and undo, as keys and as characters.
+    for (char letter : {'A', 'C', 'V', 'X', 'Z'}) {
+        robot.Key(letter, dw::kModCtrl);
+        EXPECT_EQ(edit->Text(), "123") << "Ctrl+" << letter;
+        EXPECT_EQ(edit->SelStart(), 2) << "Ctrl+" << letter;
+        EXPECT_EQ(edit->SelLength(), 0) << "Ctrl+" << letter;
+    }
+    for (int c : {1, 3, 22, 24, 26, 27}) {
+        edit->Perform(WM_CHAR, static_cast<WPARAM>(c));
+        robot.Pump();
+        EXPECT_EQ(edit->Text(), "123") << "character " << c;
+        EXPECT_EQ(edit->SelStart(), 2) << "character " << c;
+    }
+    EXPECT_EQ(robot.backend().ClipboardText(), "9");
+    robot.Key(VK_BACK);
+    EXPECT_EQ(edit->Text(), "13");
+    edit->Perform(WM_CHAR, 8);
+    robot.Pump();
+    EXPECT_EQ(edit->Text(), "3");
+}
+
+} // namespace

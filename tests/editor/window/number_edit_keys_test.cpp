@@ -24,17 +24,17 @@ protected:
         ResetChangeCounts();
     }
     void TearDown() override {
-        for (auto& [edit, proc] : saved_procs_)
+        for (auto& [edit, proc] : saved_procs)
             edit->WindowProc = proc;
         MainWindow::TearDown();
     }
 
     // Records the characters that reach an edit's window procedure.
     void Record(TumNumberEdit* edit) {
-        saved_procs_.emplace_back(edit, edit->WindowProc);
+        saved_procs.emplace_back(edit, edit->WindowProc);
         edit->WindowProc = [this, previous = edit->WindowProc](TMessage& m) {
             if (m.Msg == WM_CHAR)
-                chars_.push_back(static_cast<int>(m.WParam));
+                chars.push_back(static_cast<int>(m.WParam));
             previous(m);
         };
     }
@@ -45,10 +45,10 @@ protected:
         robot.Key(VK_RIGHT);
     }
 
-    std::vector<int> chars_;
+    std::vector<int> chars;
 
 private:
-    std::vector<std::pair<TumNumberEdit*, std::function<void(TMessage&)>>> saved_procs_;
+    std::vector<std::pair<TumNumberEdit*, std::function<void(TMessage&)>>> saved_procs;
 };
 
 struct EditOfRow {
@@ -76,9 +76,9 @@ TEST_F(NumberEditKeys, CtrlLetterKeysTypeNothingInAnyKindOfEdit) {
         Record(edit);
         CaretAfterFirst(edit);
         for (char letter : letters) {
-            chars_.clear();
+            chars.clear();
             robot.Key(letter, dw::kModCtrl);
-            EXPECT_EQ(chars_, std::vector<int>({letter - 'A' + 1}))
+            EXPECT_EQ(chars, std::vector<int>({letter - 'A' + 1}))
                 << "Ctrl+" << letter << " reaches " << e.name << " as its control character";
             EXPECT_EQ(edit->Text(), e.text) << "Ctrl+" << letter;
             EXPECT_EQ(edit->SelStart(), 1) << "Ctrl+" << letter;
