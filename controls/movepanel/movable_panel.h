@@ -55,6 +55,10 @@ protected:
 
 private:
     void EndMove();
+    // The coordinate the travel direction moves (top or left), where it is and at home.
+    int MovingEdge() const;
+    int HomeEdge() const;
+    void SetMovingEdge(int v);
 
     TDirection FTravelDirection = drUp;
     TTimer* FTimer = nullptr;
