@@ -25,7 +25,6 @@ const Travel& TravelOf(TDirection direction) {
 
 TantMovablePanel::TantMovablePanel(TComponent* owner) : TPanel(owner) {
     SetCaption(" ");
-    FForward = false;
     SetFullRepaint(false);
     SetDoubleBuffered(true);
     FTimer = new TTimer(this);
@@ -36,7 +35,6 @@ TantMovablePanel::TantMovablePanel(TComponent* owner) : TPanel(owner) {
 
 TantMovablePanel::~TantMovablePanel() {
     delete FTimer;
-    FTimer = nullptr;
 }
 
 void TantMovablePanel::Loaded() {
@@ -44,14 +42,6 @@ void TantMovablePanel::Loaded() {
     FTravelDirection = FDirection;
     FHomeTop = Top();
     FHomeLeft = Left();
-}
-
-void TantMovablePanel::Click() {
-    TPanel::Click();
-}
-
-void TantMovablePanel::CreateParams(TCreateParams& params) {
-    TPanel::CreateParams(params);
 }
 
 void TantMovablePanel::PrepareDirection(bool forward) {
@@ -174,10 +164,9 @@ void TantMovablePanel::SetMoveNewStyle(bool v) {
 }
 
 void TantMovablePanel::SetTimerInterval(uint16_t v) {
-    FTimerInterval = v == 0 ? 25 : v;
+    FTimerInterval = v == 0 ? kDefaultTimerInterval : v;
     // The running timer takes the new period too, so the property means what it says.
     FTimer->SetInterval(FTimerInterval);
-    SetMoveNewStyle(FMoveNewStyle);
 }
 
 void TantMovablePanel::SetMovePerTick(int v) {
@@ -203,7 +192,7 @@ const dw::ClassInfo& TantMovablePanel::StaticClass() {
                 dw::IntConverter{0, UINT32_MAX}),
             dw::Property<C, uint16_t>(
                 "TimerInterval", [](const C& c) { return c.TimerInterval(); },
-                [](C& c, uint16_t v) { c.SetTimerInterval(v); }, uint16_t{25},
+                [](C& c, uint16_t v) { c.SetTimerInterval(v); }, kDefaultTimerInterval,
                 dw::IntConverter{0, UINT16_MAX}),
             dw::IntProperty<C>(
                 "MovePerTick", [](const C& c) { return c.MovePerTick(); },
