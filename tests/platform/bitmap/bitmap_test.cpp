@@ -19,7 +19,7 @@ const std::vector<uint32_t> kPalette16 = {
 
 struct DecodeCase {
     const char* name;
-    DibSpec dib;
+    DibToBuild dib;
     std::vector<uint32_t> expected; // 0x00RRGGBB, rows top first
 };
 
@@ -189,9 +189,9 @@ TEST(Bitmap, DataPropertyTransparentColourAndNotification) {
 // The successors of the info header only add fields after the ones decoding reads: each
 // known length is taken, and its palette is looked for right after it.
 TEST(Bitmap, LongerInfoHeadersAreReadAsTheInfoHeader) {
-    DibSpec spec{2, 1, 8, {1, 0}, {0x112233, 0x445566}};
-    spec.colors_used = 2;
-    const std::vector<uint8_t> plain = BuildDib(spec);
+    DibToBuild picture{2, 1, 8, {1, 0}, {0x112233, 0x445566}};
+    picture.colors_used = 2;
+    const std::vector<uint8_t> plain = BuildDib(picture);
     for (uint32_t size : {52u, 56u, 108u, 124u}) {
         std::vector<uint8_t> dib = plain;
         dib[0] = static_cast<uint8_t>(size);
