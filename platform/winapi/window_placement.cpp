@@ -143,7 +143,7 @@ void SyncMainWindow(WindowSystem& system, const PlacementChange& change) {
     if ((change.moved || change.sized) && !system.ApplyingBackendChange())
         system.backend().SetWindowBounds(change.new_rect);
     if (change.sized)
-        system.painter().ResizeRaster(change.new_rect.Width(), change.new_rect.Height());
+        system.paint_scheduler().ResizeRaster(change.new_rect.Width(), change.new_rect.Height());
     if (change.shown)
         system.backend().ShowWindow(true);
     if (change.hidden)
@@ -151,23 +151,23 @@ void SyncMainWindow(WindowSystem& system, const PlacementChange& change) {
 }
 
 // Repaints what the change uncovered in the parent and what it changed of the window.
-void InvalidateChange(PaintScheduler& painter, WindowRecord& w, UINT flags,
+void InvalidateChange(PaintScheduler& scheduler, WindowRecord& w, UINT flags,
                       const PlacementChange& change) {
     if (change.was_shown && w.parent != nullptr &&
         (change.moved || change.sized || change.hidden)) {
         const TRect uncovered =
             change.is_shown ? Subtract(change.old_rect, change.new_rect) : change.old_rect;
-        painter.Invalidate(*w.parent, &uncovered, true);
+        scheduler.Invalidate(*w.parent, &uncovered, true);
     }
     if (!change.is_shown)
         return;
     const bool relocated = w.parent != nullptr ? change.moved || change.sized : change.sized;
     if (relocated || change.shown || change.restacked || !change.was_shown) {
-        painter.InvalidateWhole(w);
+        scheduler.InvalidateWhole(w);
     } else if (flags & SWP_FRAMECHANGED) {
-        painter.InvalidateFrame(w);
+        scheduler.InvalidateFrame(w);
         if (change.client_moved || change.client_sized)
-            painter.Invalidate(w, nullptr, true);
+            scheduler.Invalidate(w, nullptr, true);
     }
 }
 
@@ -212,7 +212,7 @@ BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx,
         (change.moved || change.sized || change.restacked || change.was_shown != change.is_shown))
         system->mouse().WindowsChanged();
     if (!(pos.flags & SWP_NOREDRAW))
-        InvalidateChange(system->painter(), *w, pos.flags, change);
+        InvalidateChange(system->paint_scheduler(), *w, pos.flags, change);
     SendChanged(hwnd, pos, change);
     return TRUE;
 }
