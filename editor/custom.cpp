@@ -18,7 +18,20 @@ Tcustom* custom = nullptr;
 
 namespace {
 
-constexpr TColor kDark = 0xFF8080;
+// The grid: 8 rows of 5 cells, cell K (1 to 40) counted row by row from the top left.
+constexpr int kRows = 8;
+constexpr int kColumns = 5;
+constexpr int kCells = kRows * kColumns;
+// A row's leftmost cell is worth 16, each next one half as much, the rightmost 1.
+constexpr int kLeftmostWeight = 1 << (kColumns - 1);
+// The value of a row whose cells are all lit.
+constexpr int kFullRow = (1 << kColumns) - 1;
+// The colour of a cell that is not lit, a light blue; a lit one is black.
+constexpr TColor kUnlit = 0xFF8080;
+
+int CellOf(int row, int column) {
+    return (row - 1) * kColumns + column;
+}
 
 const dw::ClassList& LayoutClasses() {
     static const dw::ClassList classes = [] {
@@ -76,16 +89,16 @@ void Tcustom::WriteRowText(int row, int value) {
 }
 
 void Tcustom::ToggleCell(int k) {
-    const int row = (k - 1) / 5 + 1;
-    const int weight = 16 >> ((k - 1) % 5);
+    const int row = (k - 1) / kColumns + 1;
+    const int weight = kLeftmostWeight >> ((k - 1) % kColumns);
     const int working = Dec(row)->Value();
     TShape* cell = Cell(k);
     int value;
-    if (cell->Brush()->Color() == kDark) {
+    if (cell->Brush()->Color() == kUnlit) {
         cell->Brush()->SetColor(clBlack);
         value = working + weight;
     } else {
-        cell->Brush()->SetColor(kDark);
+        cell->Brush()->SetColor(kUnlit);
         value = working - weight;
     }
     Dec(row)->SetValue(value);
@@ -95,20 +108,20 @@ void Tcustom::ToggleCell(int k) {
 
 void Tcustom::RecolourRow(int row) {
     const int value = Dec(row)->Value();
-    for (int column = 5, bit = 1; column >= 1; --column, bit <<= 1)
-        Cell((row - 1) * 5 + column)->Brush()->SetColor((value & bit) ? clBlack : kDark);
+    for (int column = kColumns, bit = 1; column >= 1; --column, bit <<= 1)
+        Cell(CellOf(row, column))->Brush()->SetColor((value & bit) ? clBlack : kUnlit);
 }
 
 pattern::Rows Tcustom::CurrentRows() const {
     pattern::Rows rows{};
-    for (int row = 1; row <= 8; ++row)
+    for (int row = 1; row <= kRows; ++row)
         if (TumNumberEdit* dec = Dec(row))
             rows[row - 1] = dec->Value();
     return rows;
 }
 
 void Tcustom::SetRows(const pattern::Rows& rows) {
-    for (int row = 1; row <= 8; ++row) {
+    for (int row = 1; row <= kRows; ++row) {
         // SetValue stores a negative value as 0; one that came as pasted text goes back as text.
         if (rows[row - 1] < 0)
             Dec(row)->SetText(IntToStr(rows[row - 1]));
@@ -223,58 +236,60 @@ void Tcustom::mov1Click(TObject*) {
 }
 
 void Tcustom::SpeedButton1Click(TObject*) {
-    for (int k = 1; k <= 40; ++k)
-        Cell(k)->Brush()->SetColor(kDark);
-    for (int row = 1; row <= 8; ++row) {
+    for (int k = 1; k <= kCells; ++k)
+        Cell(k)->Brush()->SetColor(kUnlit);
+    for (int row = 1; row <= kRows; ++row) {
         Dec(row)->SetValue(0);
         WriteRowText(row, 0);
     }
 }
 
 void Tcustom::SpeedButton2Click(TObject*) {
-    for (int k = 1; k <= 40; ++k)
+    for (int k = 1; k <= kCells; ++k)
         Cell(k)->Brush()->SetColor(clBlack);
-    for (int row = 1; row <= 8; ++row) {
-        Dec(row)->SetValue(31);
-        WriteRowText(row, 31);
+    for (int row = 1; row <= kRows; ++row) {
+        Dec(row)->SetValue(kFullRow);
+        WriteRowText(row, kFullRow);
     }
 }
 
 void Tcustom::SpeedButton3Click(TObject*) {
-    for (int row = 1; row <= 8; ++row) {
+    for (int row = 1; row <= kRows; ++row) {
         const int v = Dec(row)->Value();
         // Two's-complement wrap-around, without the undefined overflow of int.
-        Dec(row)->SetValue(static_cast<int>(31u - static_cast<unsigned>(v)));
+        Dec(row)->SetValue(
+            static_cast<int>(static_cast<unsigned>(kFullRow) - static_cast<unsigned>(v)));
     }
-    for (int row = 1; row <= 8; ++row)
+    for (int row = 1; row <= kRows; ++row)
         WriteRowText(row, Dec(row)->Value());
 }
 
 void Tcustom::SpeedButton4Click(TObject*) {
-    for (int a = 1, b = 8; a < b; ++a, --b) {
+    for (int a = 1, b = kRows; a < b; ++a, --b) {
         const int t = Dec(a)->Value();
         Dec(a)->SetValue(Dec(b)->Value());
         Dec(b)->SetValue(t);
     }
-    for (int row = 1; row <= 8; ++row)
+    for (int row = 1; row <= kRows; ++row)
         WriteRowText(row, Dec(row)->Value());
 }
 
 void Tcustom::SpeedButton5Click(TObject*) {
-    for (int row = 1; row <= 8; ++row) {
-        const int first = (row - 1) * 5 + 1;
-        for (int left = 0; left < 2; ++left) {
-            TShape* l = Cell(first + left);
-            TShape* r = Cell(first + 4 - left);
+    for (int row = 1; row <= kRows; ++row) {
+        for (int left = 1; left <= kColumns / 2; ++left) {
+            TShape* l = Cell(CellOf(row, left));
+            TShape* r = Cell(CellOf(row, kColumns + 1 - left));
+            // The colour in transit waits in the hidden shape `shp`: the stored layout has that
+            // shape for this swap alone, so the swap uses it rather than a local.
             shp->Brush()->SetColor(r->Brush()->Color());
             r->Brush()->SetColor(l->Brush()->Color());
             l->Brush()->SetColor(shp->Brush()->Color());
         }
     }
-    for (int row = 1; row <= 8; ++row) {
+    for (int row = 1; row <= kRows; ++row) {
         int sum = 0;
-        for (int column = 1, weight = 16; column <= 5; ++column, weight >>= 1)
-            if (Cell((row - 1) * 5 + column)->Brush()->Color() == clBlack)
+        for (int column = 1, weight = kLeftmostWeight; column <= kColumns; ++column, weight >>= 1)
+            if (Cell(CellOf(row, column))->Brush()->Color() == clBlack)
                 sum += weight;
         Dec(row)->SetValue(sum);
         WriteRowText(row, sum);

@@ -3,9 +3,28 @@
 #include "platform/system/property.h"
 #include "platform/winapi/window.h"
 
+namespace {
+
+// Which edge of the panel a direction moves, and which way: up and left count down.
+struct Travel {
+    bool vertical;
+    int sign;
+};
+
+const Travel& TravelOf(TDirection direction) {
+    static constexpr Travel kTravel[] = {
+        {true, -1},  // drUp
+        {true, 1},   // drDown
+        {false, -1}, // drLeft
+        {false, 1},  // drRight
+    };
+    return kTravel[direction];
+}
+
+} // namespace
+
 TantMovablePanel::TantMovablePanel(TComponent* owner) : TPanel(owner) {
     SetCaption(" ");
-    FForward = false;
     SetFullRepaint(false);
     SetDoubleBuffered(true);
     FTimer = new TTimer(this);
@@ -16,7 +35,6 @@ TantMovablePanel::TantMovablePanel(TComponent* owner) : TPanel(owner) {
 
 TantMovablePanel::~TantMovablePanel() {
     delete FTimer;
-    FTimer = nullptr;
 }
 
 void TantMovablePanel::Loaded() {
@@ -24,14 +42,6 @@ void TantMovablePanel::Loaded() {
     FTravelDirection = FDirection;
     FHomeTop = Top();
     FHomeLeft = Left();
-}
-
-void TantMovablePanel::Click() {
-    TPanel::Click();
-}
-
-void TantMovablePanel::CreateParams(TCreateParams& params) {
-    TPanel::CreateParams(params);
 }
 
 void TantMovablePanel::PrepareDirection(bool forward) {
@@ -81,64 +91,21 @@ void TantMovablePanel::EndMove() {
 }
 
 void TantMovablePanel::IntTimerTimer(TObject*) {
-    const int p = FMovePerTick;
-    const int l = FMoveLength;
+    const int sign = TravelOf(FTravelDirection).sign;
+    const int64_t step_length = FMovePerTick;
+    const int64_t home = HomeEdge();
+    const int64_t at = MovingEdge();
     bool step = false;
     if (FForward) {
-        switch (FTravelDirection) {
-        case drUp:
-            step = FHomeTop - l + p < Top();
-            if (step)
-                SetTop(Top() - p);
-            else
-                SetTop(FHomeTop - l);
-            break;
-        case drDown:
-            step = Top() < FHomeTop + l - p;
-            if (step)
-                SetTop(Top() + p);
-            else
-                SetTop(FHomeTop + l);
-            break;
-        case drLeft:
-            step = FHomeLeft - l + p < Left();
-            if (step)
-                SetLeft(Left() - p);
-            else
-                SetLeft(FHomeLeft - l);
-            break;
-        case drRight:
-            step = Left() < FHomeLeft + l - p;
-            if (step)
-                SetLeft(Left() + p);
-            else
-                SetLeft(FHomeLeft + l);
-            break;
-        }
+        const int64_t end = home + int64_t{sign} * FMoveLength;
+        // A whole step while more than one is left, then onto the end.
+        step = sign * (end - at) > step_length;
+        SetMovingEdge(static_cast<int>(step ? at + sign * step_length : end));
     } else {
-        switch (FTravelDirection) {
-        case drUp:
-            step = Top() < FHomeTop - p;
-            if (step)
-                SetTop(Top() + p);
-            break;
-        case drDown:
-            step = FHomeTop + p < Top();
-            if (step)
-                SetTop(Top() - p);
-            break;
-        case drLeft:
-            step = Left() < FHomeLeft - p;
-            if (step)
-                SetLeft(Left() + p);
-            break;
-        case drRight:
-            step = FHomeLeft + p < Left();
-            if (step)
-                SetLeft(Left() - p);
-            break;
-        }
-        if (!step) {
+        step = sign * (at - home) > step_length;
+        if (step) {
+            SetMovingEdge(static_cast<int>(at - sign * step_length));
+        } else {
             SetTop(FHomeTop);
             SetLeft(FHomeLeft);
         }
@@ -165,23 +132,27 @@ void TantMovablePanel::IntTimerTimerNew(TObject*) {
                                           : static_cast<int>(static_cast<int64_t>(l) *
                                                              static_cast<int64_t>(elapsed) /
                                                              static_cast<int64_t>(FMoveFullTime));
-    switch (FTravelDirection) {
-    case drUp:
-        SetTop(FForward ? FHomeTop - offset : FHomeTop - l + offset);
-        break;
-    case drDown:
-        SetTop(FForward ? FHomeTop + offset : FHomeTop + l - offset);
-        break;
-    case drLeft:
-        SetLeft(FForward ? FHomeLeft - offset : FHomeLeft - l + offset);
-        break;
-    case drRight:
-        SetLeft(FForward ? FHomeLeft + offset : FHomeLeft + l - offset);
-        break;
-    }
+    const int64_t sign = TravelOf(FTravelDirection).sign;
+    const int64_t from_home = FForward ? offset : l - offset;
+    SetMovingEdge(static_cast<int>(HomeEdge() + sign * from_home));
     Invalidate();
     if (ends)
         EndMove();
+}
+
+int TantMovablePanel::MovingEdge() const {
+    return TravelOf(FTravelDirection).vertical ? Top() : Left();
+}
+
+int TantMovablePanel::HomeEdge() const {
+    return TravelOf(FTravelDirection).vertical ? FHomeTop : FHomeLeft;
+}
+
+void TantMovablePanel::SetMovingEdge(int v) {
+    if (TravelOf(FTravelDirection).vertical)
+        SetTop(v);
+    else
+        SetLeft(v);
 }
 
 void TantMovablePanel::SetMoveNewStyle(bool v) {
@@ -193,10 +164,9 @@ void TantMovablePanel::SetMoveNewStyle(bool v) {
 }
 
 void TantMovablePanel::SetTimerInterval(uint16_t v) {
-    FTimerInterval = v == 0 ? 25 : v;
+    FTimerInterval = v == 0 ? kDefaultTimerInterval : v;
     // The running timer takes the new period too, so the property means what it says.
     FTimer->SetInterval(FTimerInterval);
-    SetMoveNewStyle(FMoveNewStyle);
 }
 
 void TantMovablePanel::SetMovePerTick(int v) {
@@ -222,7 +192,7 @@ const dw::ClassInfo& TantMovablePanel::StaticClass() {
                 dw::IntConverter{0, UINT32_MAX}),
             dw::Property<C, uint16_t>(
                 "TimerInterval", [](const C& c) { return c.TimerInterval(); },
-                [](C& c, uint16_t v) { c.SetTimerInterval(v); }, uint16_t{25},
+                [](C& c, uint16_t v) { c.SetTimerInterval(v); }, kDefaultTimerInterval,
                 dw::IntConverter{0, UINT16_MAX}),
             dw::IntProperty<C>(
                 "MovePerTick", [](const C& c) { return c.MovePerTick(); },

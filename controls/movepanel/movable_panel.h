@@ -7,6 +7,9 @@
 
 enum TDirection : unsigned char { drUp, drDown, drLeft, drRight };
 
+// The timer's period, in milliseconds, unless the layout sets another; 0 stands for it too.
+inline constexpr uint16_t kDefaultTimerInterval = 25;
+
 // A panel that slides a set distance from its home in its direction and back, on a timer of
 // its own: a fixed step per tick, or placed by the share of a full time that has passed.
 class TantMovablePanel : public TPanel {
@@ -50,16 +53,18 @@ public:
 
 protected:
     void Loaded() override;
-    void Click() override;
-    void CreateParams(TCreateParams& params) override;
 
 private:
     void EndMove();
+    // The coordinate the travel direction moves (top or left), where it is and at home.
+    int MovingEdge() const;
+    int HomeEdge() const;
+    void SetMovingEdge(int v);
 
     TDirection FTravelDirection = drUp;
     TTimer* FTimer = nullptr;
     bool FMoveNewStyle = false;
-    uint16_t FTimerInterval = 25;
+    uint16_t FTimerInterval = kDefaultTimerInterval;
     int FMovePerTick = 0;
     int FMoveLength = 0;
     uint32_t FMoveFullTime = 1000;

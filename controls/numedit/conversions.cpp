@@ -4,8 +4,8 @@
 
 namespace {
 
-// Writes `digits` digits of `bits_per_digit` bits each, most significant first, then strips
-// leading zeros down to one digit.
+// Writes the 32 bits of `value` as digits of `bits_per_digit` bits each, most significant
+// first, then strips leading zeros down to one digit.
 AnsiString DigitsOf(uint32_t value, int bits_per_digit) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     const int digits = 32 / bits_per_digit;

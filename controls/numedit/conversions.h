@@ -2,7 +2,10 @@
 
 #include "platform/system/ansi_string.h"
 
-// Upper-case hexadecimal text of the 32 bits of v, without leading zeros ('0' for 0).
+// Upper-case hexadecimal text of the 32 bits of v, without leading zeros ('0' for 0). This is
+// the number edit's own spelling, for a value set on it. The main window then writes its rows'
+// hex texts itself through itoa, whose digits above 9 are lower case, and that is what shows;
+// a hex edit reads either case, so both texts stand for the same value.
 AnsiString DecToHex(int v);
 // Binary text of the 32 bits of v, without leading zeros ('0' for 0).
 AnsiString DecToBin(int v);

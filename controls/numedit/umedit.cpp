@@ -6,6 +6,7 @@
 #include "platform/controls/sys_locale.h"
 #include "platform/system/exception.h"
 #include "platform/system/property.h"
+#include "platform/winapi/char_codes.h"
 #include "platform/winapi/gdi.h"
 #include "platform/winapi/message_crackers.h"
 #include "platform/winapi/window.h"
@@ -27,20 +28,11 @@ void TumEdit::SetAlignment(TAlignment a) {
 }
 
 void TumEdit::SetFocused(bool f) {
-    if (FHasFocus != f)
-        FHasFocus = f;
+    FHasFocus = f;
 }
 
 TControlCanvas* TumEdit::GetCanvas() {
     return FPaintCanvas;
-}
-
-void TumEdit::Notification(TComponent* component, TOperation operation) {
-    TEdit::Notification(component, operation);
-}
-
-void TumEdit::Change() {
-    TEdit::Change();
 }
 
 void TumEdit::CMEnter(TMessage& message) {
@@ -177,13 +169,11 @@ void TumEdit::WndProc(TMessage& message) {
         TEdit::WndProc(message);
 }
 
-TumValidEdit::TumValidEdit(TComponent* owner) : TumEdit(owner) {
-    SetValidateChars(true);
-}
+TumValidEdit::TumValidEdit(TComponent* owner) : TumEdit(owner) {}
 
 void TumValidEdit::WMChar(TMessage& message) {
     const auto c = static_cast<unsigned char>(message.WParam & 0xFF);
-    if (!FValidateChars || message.WParam == 8 ||
+    if (!FValidateChars || message.WParam == dw::chars::kBackspace ||
         FValidChars.find(static_cast<char>(c)) != AnsiString::npos)
         TumEdit::WndProc(message);
 }
@@ -294,7 +284,7 @@ void TumNumberEdit::WMChar(TMessage& message) {
     FRestoreText = Text();
     FRestoreSelStart = SelStart();
     const auto c = static_cast<char>(message.WParam & 0xFF);
-    if (message.WParam == 8 || FKindChars.find(c) != AnsiString::npos)
+    if (message.WParam == dw::chars::kBackspace || FKindChars.find(c) != AnsiString::npos)
         TumEdit::WndProc(message);
 }
 

@@ -25,8 +25,6 @@ public:
     void WndProc(TMessage& message) override;
 
 protected:
-    void Notification(TComponent* component, TOperation operation) override;
-    void Change() override;
     void CMEnter(TMessage& message) override;
     void CMExit(TMessage& message) override;
     void WMPaint(TMessage& message);

@@ -1,5 +1,7 @@
 #include "platform/controls/control.h"
 
+#include <iterator>
+
 #include "platform/controls/sys_locale.h"
 #include "platform/controls/win_control.h"
 #include "platform/system/property.h"
@@ -380,23 +382,17 @@ void TControl::Loaded() {
 namespace {
 
 // A cursor is stored by its name or as a number.
-struct CursorConverter {
-    int64_t FromForm(const dw::FormValue& v) const {
-        static const std::pair<const char*, TCursor> names[] = {
-            {"crDefault", crDefault},   {"crNone", crNone},           {"crArrow", crArrow},
-            {"crCross", crCross},       {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW},
-            {"crSizeNS", crSizeNS},     {"crSizeNWSE", crSizeNWSE},   {"crSizeWE", crSizeWE},
-            {"crUpArrow", crUpArrow},   {"crHourGlass", crHourGlass}, {"crNo", crNo},
-            {"crAppStart", crAppStart}, {"crHelp", crHelp},           {"crHandPoint", crHandPoint},
-            {"crSizeAll", crSizeAll}};
-        if (v.kind != dw::FormValue::Kind::Ident)
-            return dw::IntConverter{}.FromForm(v);
-        for (const auto& [name, cursor] : names)
-            if (LowerCase(name) == LowerCase(v.text))
-                return cursor;
-        dw::ThrowBadValue(v, "a cursor");
-    }
-};
+const std::pair<const char*, TCursor> kCursorNames[] = {
+    {"crDefault", crDefault},   {"crNone", crNone},           {"crArrow", crArrow},
+    {"crCross", crCross},       {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW},
+    {"crSizeNS", crSizeNS},     {"crSizeNWSE", crSizeNWSE},   {"crSizeWE", crSizeWE},
+    {"crUpArrow", crUpArrow},   {"crHourGlass", crHourGlass}, {"crNo", crNo},
+    {"crAppStart", crAppStart}, {"crHelp", crHelp},           {"crHandPoint", crHandPoint},
+    {"crSizeAll", crSizeAll}};
+
+dw::NameOrNumberConverter CursorConverter() {
+    return {{std::begin(kCursorNames), std::end(kCursorNames)}, dw::IntConverter{}, "a cursor"};
+}
 
 } // namespace
 
@@ -452,7 +448,7 @@ const dw::ClassInfo& TControl::StaticClass() {
                 [](C& c, bool v) { c.SetParentFont(v); }, true),
             dw::Property<C, int>(
                 "Cursor", [](const C& c) { return c.Cursor(); },
-                [](C& c, int v) { c.SetCursor(v); }, crDefault, CursorConverter{}),
+                [](C& c, int v) { c.SetCursor(v); }, crDefault, CursorConverter()),
             dw::BoolProperty<C>(
                 "Visible", [](const C& c) { return c.Visible(); },
                 [](C& c, bool v) { c.SetVisible(v); }, true),

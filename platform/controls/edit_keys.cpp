@@ -1,5 +1,6 @@
 #include "platform/controls/edit_keys.h"
 
+#include "platform/winapi/char_codes.h"
 #include "platform/winapi/virtual_keys.h"
 
 namespace dw {
@@ -48,8 +49,9 @@ struct CharBinding {
 };
 
 constexpr CharBinding kChars[] = {
-    {1, EditAction::SelectAll}, {3, EditAction::Copy}, {8, EditAction::Backspace},
-    {22, EditAction::Paste},    {24, EditAction::Cut}, {26, EditAction::Undo},
+    {chars::kCtrlA, EditAction::SelectAll},     {chars::kCtrlC, EditAction::Copy},
+    {chars::kBackspace, EditAction::Backspace}, {chars::kCtrlV, EditAction::Paste},
+    {chars::kCtrlX, EditAction::Cut},           {chars::kCtrlZ, EditAction::Undo},
 };
 
 template <void (EditBuffer::*Move)(bool), bool Extend>
@@ -136,7 +138,7 @@ std::optional<EditAction> CharAction(unsigned char c) {
 }
 
 bool InsertsChar(unsigned char c) {
-    return c >= 32 && c != 127;
+    return c >= chars::kSpace && c != chars::kDelete;
 }
 
 bool Apply(EditBuffer& buffer, EditAction action, EditClipboard& clipboard) {

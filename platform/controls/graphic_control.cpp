@@ -14,10 +14,6 @@ void TGraphicControl::PaintOn(HDC dc) {
     Paint();
 }
 
-void TGraphicControl::WndProc(TMessage& m) {
-    TControl::WndProc(m);
-}
-
 const dw::ClassInfo& TGraphicControl::StaticClass() {
     static const dw::ClassInfo info{"TGraphicControl", &TControl::StaticClass(), {}, {}, {}};
     return info;

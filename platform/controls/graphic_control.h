@@ -18,8 +18,6 @@ public:
     // Called by the parent with a device context whose origin is this control's top-left.
     void PaintOn(HDC dc);
 
-    void WndProc(TMessage& message) override;
-
 protected:
     virtual void Paint() {}
 

@@ -241,10 +241,6 @@ TRect TWinControl::ClientRect() const {
     return TControl::ClientRect();
 }
 
-void TWinControl::SetBounds(int left, int top, int width, int height) {
-    TControl::SetBounds(left, top, width, height);
-}
-
 void TWinControl::BoundsChanged(const TRect& old_bounds) {
     if (handle_ && !syncing_bounds_)
         MoveWindow(handle_, Left(), Top(), Width(), Height(), TRUE);
@@ -270,10 +266,6 @@ void TWinControl::SetEnabled(bool v) {
     TControl::SetEnabled(v);
     if (handle_)
         EnableWindow(handle_, v ? TRUE : FALSE);
-}
-
-AnsiString TWinControl::GetText() const {
-    return TControl::GetText();
 }
 
 void TWinControl::SetTextValue(const AnsiString& text) {

@@ -56,7 +56,6 @@ public:
     void SetDoubleBuffered(bool v) { double_buffered_ = v; }
 
     TRect ClientRect() const override;
-    void SetBounds(int left, int top, int width, int height) override;
     void Invalidate() override;
     void Update() override;
     void SetEnabled(bool v) override;
@@ -84,7 +83,6 @@ protected:
     virtual LRESULT DefWndProc(UINT msg, WPARAM wparam, LPARAM lparam);
     void RecreateFrame();
 
-    AnsiString GetText() const override;
     void SetTextValue(const AnsiString& text) override;
     void BoundsChanged(const TRect& old_bounds) override;
 

@@ -101,16 +101,6 @@ const std::pair<const char*, TColor> kColorNames[] = {
     {"clMenuBar", clMenuBar},
 };
 
-bool SameIdent(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerChar(static_cast<unsigned char>(a[i])) !=
-            LowerChar(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 } // namespace
 
 TColor ColorToRGB(TColor color) {
@@ -122,7 +112,7 @@ TColor ColorToRGB(TColor color) {
 
 bool IdentToColor(std::string_view ident, TColor& color) {
     for (const auto& [name, value] : kColorNames)
-        if (SameIdent(name, ident)) {
+        if (SameText(name, ident)) {
             color = value;
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "platform/graphics/font_engine.h"
@@ -42,17 +43,10 @@ const std::pair<const char*, int> kCharsets[] = {
 };
 
 // A character set stored as a number from 0 to 255 or by its name.
-struct CharsetConverter {
-    int FromForm(const dw::FormValue& v) const {
-        if (v.kind == dw::FormValue::Kind::Integer)
-            return static_cast<int>(dw::IntConverter{0, 255}.FromForm(v));
-        if (v.kind == dw::FormValue::Kind::Ident)
-            for (const auto& [name, value] : kCharsets)
-                if (LowerCase(name) == LowerCase(v.text))
-                    return value;
-        dw::ThrowBadValue(v, "a character set");
-    }
-};
+dw::NameOrNumberConverter CharsetConverter() {
+    return {
+        {std::begin(kCharsets), std::end(kCharsets)}, dw::IntConverter{0, 255}, "a character set"};
+}
 
 } // namespace
 
@@ -81,7 +75,7 @@ const dw::ClassInfo& TFont::StaticClass() {
                 [](TFont& f, TColor v) { f.SetColor(v); }, clWindowText),
             dw::Property<TFont, int>(
                 "Charset", [](const TFont& f) { return f.Charset(); },
-                [](TFont& f, int v) { f.SetCharset(v); }, DEFAULT_CHARSET, CharsetConverter{}),
+                [](TFont& f, int v) { f.SetCharset(v); }, DEFAULT_CHARSET, CharsetConverter()),
             dw::EnumProperty<TFont, TFontPitch>(
                 "Pitch", [](const TFont& f) { return f.Pitch(); },
                 [](TFont& f, TFontPitch v) { f.SetPitch(v); },

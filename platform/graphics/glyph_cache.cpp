@@ -8,6 +8,42 @@
 
 namespace dw {
 
+namespace {
+
+// One byte of coverage a pixel, rows top first, from a one-bit or grey bitmap.
+void ReadCoverage(const FT_Bitmap& bm, bool mono, Glyph& g) {
+    for (int y = 0; y < g.rows; ++y) {
+        // A negative pitch means the rows are stored bottom first.
+        const int stored = bm.pitch >= 0 ? y : g.rows - 1 - y;
+        const unsigned char* row = bm.buffer + static_cast<ptrdiff_t>(stored) * std::abs(bm.pitch);
+        uint8_t* out = g.coverage.data() + static_cast<size_t>(y) * g.width;
+        for (int x = 0; x < g.width; ++x)
+            out[x] = mono ? ((row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0) : row[x];
+    }
+}
+
+// Windows emboldens a bitmap face by drawing it twice, one pixel apart.
+void DrawTwiceOnePixelApart(Glyph& g) {
+    ++g.advance;
+    if (g.width <= 0)
+        return;
+    const size_t wide_width = static_cast<size_t>(g.width) + 1;
+    std::vector<uint8_t> wide(wide_width * g.rows, 0);
+    for (int y = 0; y < g.rows; ++y) {
+        const uint8_t* row = g.coverage.data() + static_cast<size_t>(y) * g.width;
+        uint8_t* out = wide.data() + static_cast<size_t>(y) * wide_width;
+        for (int x = 0; x <= g.width; ++x) {
+            const uint8_t here = x < g.width ? row[x] : 0;
+            const uint8_t left = x > 0 ? row[x - 1] : 0;
+            out[x] = std::max(here, left);
+        }
+    }
+    g.coverage = std::move(wide);
+    ++g.width;
+}
+
+} // namespace
+
 GlyphCache::GlyphCache(FT_Face face, bool strike, bool embolden, bool oblique)
     : face_(face), strike_(strike), embolden_(embolden), oblique_(oblique) {}
 
@@ -56,30 +92,9 @@ Glyph GlyphCache::Render(unsigned char c) const {
         g.coverage.clear();
         return g;
     }
-    for (int y = 0; y < g.rows; ++y) {
-        // A negative pitch means the rows are stored bottom first.
-        const int stored = bm.pitch >= 0 ? y : g.rows - 1 - y;
-        const unsigned char* row = bm.buffer + static_cast<ptrdiff_t>(stored) * std::abs(bm.pitch);
-        uint8_t* out = g.coverage.data() + static_cast<size_t>(y) * g.width;
-        for (int x = 0; x < g.width; ++x)
-            out[x] = mono ? ((row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0) : row[x];
-    }
-    if (strike_ && embolden_) {
-        // Windows emboldens a bitmap face by drawing it twice, one pixel apart.
-        if (g.width > 0) {
-            std::vector<uint8_t> wide(static_cast<size_t>(g.width + 1) * g.rows, 0);
-            for (int y = 0; y < g.rows; ++y)
-                for (int x = 0; x <= g.width; ++x) {
-                    const uint8_t* row = g.coverage.data() + static_cast<size_t>(y) * g.width;
-                    const uint8_t here = x < g.width ? row[x] : 0;
-                    const uint8_t left = x > 0 ? row[x - 1] : 0;
-                    wide[static_cast<size_t>(y) * (g.width + 1) + x] = std::max(here, left);
-                }
-            g.coverage = std::move(wide);
-            ++g.width;
-        }
-        ++g.advance;
-    }
+    ReadCoverage(bm, mono, g);
+    if (strike_ && embolden_)
+        DrawTwiceOnePixelApart(g);
     return g;
 }
 

@@ -33,7 +33,7 @@ bool FormParser::IsSymbol(char c) const {
 }
 
 bool FormParser::IsKeyword(std::string_view word) const {
-    return token_.kind == FormToken::Kind::Name && LowerCase(token_.text) == word;
+    return token_.kind == FormToken::Kind::Name && SameText(token_.text, word);
 }
 
 void FormParser::ExpectSymbol(char c) {

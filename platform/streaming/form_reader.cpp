@@ -66,7 +66,7 @@ void FormReader::Read(const FormObject& top) {
 }
 
 void FormReader::ReadRoot(const FormObject& top) {
-    if (LowerCase(top.class_name) != LowerCase(root_.ClassType().name))
+    if (!SameText(top.class_name, root_.ClassType().name))
         throw Exception("Form class " + top.class_name + " does not match " +
                         root_.ClassType().name + OnLine(top.line));
     read_.push_back(&root_);

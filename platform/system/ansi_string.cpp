@@ -60,6 +60,12 @@ unsigned char LowerChar(unsigned char c) {
     }
 }
 
+bool SameText(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return LowerChar(static_cast<unsigned char>(x)) == LowerChar(static_cast<unsigned char>(y));
+    });
+}
+
 AnsiString UpperCase(const AnsiString& text) {
     AnsiString out = text;
     std::transform(out.begin(), out.end(), out.begin(), [](char c) {

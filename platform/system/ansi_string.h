@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The platform's counted 8-bit string: Windows-1252 text in a std::string.
 using AnsiString = std::string;
@@ -15,6 +16,8 @@ AnsiString UpperCase(const AnsiString& text);
 AnsiString LowerCase(const AnsiString& text);
 unsigned char UpperChar(unsigned char c);
 unsigned char LowerChar(unsigned char c);
+// Whether two texts are equal without regard to case, with the letters LowerCase folds.
+bool SameText(std::string_view a, std::string_view b);
 
 // The C runtime's itoa: for radix 10 a signed decimal; for any other radix the unsigned 32-bit
 // form of the value, digits above 9 in lower case. `buffer` needs 33 characters for radix 2.

@@ -15,11 +15,21 @@ int64_t IntConverter::FromForm(const FormValue& v) const {
     return v.integer;
 }
 
+int64_t NameOrNumberConverter::FromForm(const FormValue& v) const {
+    if (v.kind == FormValue::Kind::Integer)
+        return range.FromForm(v);
+    if (v.kind == FormValue::Kind::Ident)
+        for (const auto& [name, value] : names)
+            if (SameText(name, v.text))
+                return value;
+    ThrowBadValue(v, what);
+}
+
 bool BoolConverter::FromForm(const FormValue& v) const {
     if (v.kind == FormValue::Kind::Ident) {
-        if (LowerCase(v.text) == "true")
+        if (SameText(v.text, "true"))
             return true;
-        if (LowerCase(v.text) == "false")
+        if (SameText(v.text, "false"))
             return false;
     }
     ThrowBadValue(v, "True or False");

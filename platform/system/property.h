@@ -24,6 +24,15 @@ struct IntConverter {
     int64_t FromForm(const FormValue& v) const;
 };
 
+// A value stored by the name of one of its constants or as a number in `range` (a cursor,
+// a character set); anything else says it expected `what`.
+struct NameOrNumberConverter {
+    std::vector<std::pair<const char*, int>> names;
+    IntConverter range;
+    const char* what = "a name or a number";
+    int64_t FromForm(const FormValue& v) const;
+};
+
 struct BoolConverter {
     bool FromForm(const FormValue& v) const;
 };
@@ -38,12 +47,9 @@ template <class E> struct EnumConverter {
     E FromForm(const FormValue& v) const {
         if (v.kind == FormValue::Kind::Ident)
             for (const auto& [n, e] : names)
-                if (ansi_equal(n, v.text))
+                if (SameText(n, v.text))
                     return e;
         ThrowBadValue(v, "an identifier of the enumeration");
-    }
-    static bool ansi_equal(const char* a, const std::string& b) {
-        return LowerCase(a) == LowerCase(b);
     }
 };
 
@@ -57,7 +63,7 @@ template <class E> struct SetConverter {
         for (const std::string& item : v.items) {
             bool found = false;
             for (const auto& [n, e] : names)
-                if (LowerCase(n) == LowerCase(item)) {
+                if (SameText(n, item)) {
                     s << e;
                     found = true;
                 }

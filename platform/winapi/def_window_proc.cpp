@@ -43,9 +43,9 @@ void PaintFrame(HWND hwnd) {
     WindowRecord* w = system->Find(hwnd);
     if (w == nullptr || !w->HasNonClient())
         return;
-    HDC dc = system->painter().GetDC(w, true);
+    HDC dc = system->paint_scheduler().GetDC(w, true);
     dw::FramePainter::Paint(*w, *dc, system->tracker().PressedButton(hwnd));
-    system->painter().ReleaseDC(dc);
+    system->paint_scheduler().ReleaseDC(dc);
 }
 
 LRESULT NcActivate(HWND hwnd, WindowRecord& w, WPARAM wparam) {
@@ -66,7 +66,7 @@ LRESULT SetText(HWND hwnd, WindowRecord& w, LPARAM lparam) {
     w.text = text != nullptr ? text : "";
     WindowSystem* system = WindowSystem::Get();
     if ((w.style & WS_CAPTION) == WS_CAPTION)
-        system->painter().InvalidateFrame(w);
+        system->paint_scheduler().InvalidateFrame(w);
     if (system->MainWindow() == hwnd)
         system->backend().SetTitle(w.text);
     return TRUE;

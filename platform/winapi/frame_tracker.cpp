@@ -266,7 +266,7 @@ void FrameTracker::SetPressed(bool pressed) {
         return;
     pressed_ = pressed;
     if (WindowRecord* w = system_.Find(hwnd_))
-        system_.painter().InvalidateFrame(*w);
+        system_.paint_scheduler().InvalidateFrame(*w);
 }
 
 } // namespace dw

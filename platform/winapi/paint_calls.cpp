@@ -8,7 +8,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     WindowRecord* w = WindowSystem::Lookup(hwnd);
     if (w == nullptr)
         return FALSE;
-    WindowSystem::Get()->painter().Invalidate(*w, rect, erase != FALSE);
+    WindowSystem::Get()->paint_scheduler().Invalidate(*w, rect, erase != FALSE);
     return TRUE;
 }
 
@@ -16,7 +16,7 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect) {
     WindowRecord* w = WindowSystem::Lookup(hwnd);
     if (w == nullptr)
         return FALSE;
-    WindowSystem::Get()->painter().Validate(*w, rect);
+    WindowSystem::Get()->paint_scheduler().Validate(*w, rect);
     return TRUE;
 }
 
@@ -33,20 +33,20 @@ BOOL UpdateWindow(HWND hwnd) {
     WindowRecord* w = WindowSystem::Lookup(hwnd);
     if (w == nullptr)
         return FALSE;
-    WindowSystem::Get()->painter().PaintNow(*w);
+    WindowSystem::Get()->paint_scheduler().PaintNow(*w);
     return TRUE;
 }
 
 namespace {
 
 void Redraw(WindowRecord& w, const RECT* rect, UINT flags, bool top) {
-    dw::PaintScheduler& painter = WindowSystem::Get()->painter();
+    dw::PaintScheduler& scheduler = WindowSystem::Get()->paint_scheduler();
     if (flags & RDW_INVALIDATE)
-        painter.Invalidate(w, top ? rect : nullptr, (flags & RDW_ERASE) != 0);
+        scheduler.Invalidate(w, top ? rect : nullptr, (flags & RDW_ERASE) != 0);
     if ((flags & RDW_INVALIDATE) && (flags & RDW_FRAME))
-        painter.InvalidateFrame(w);
+        scheduler.InvalidateFrame(w);
     if (flags & RDW_VALIDATE) {
-        painter.Validate(w, top ? rect : nullptr);
+        scheduler.Validate(w, top ? rect : nullptr);
         if (flags & RDW_NOFRAME)
             w.frame_dirty = false;
     }
@@ -63,7 +63,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, const void* /*region*/, UINT flag
         return FALSE;
     Redraw(*w, rect, flags, true);
     if ((flags & RDW_UPDATENOW) && (w = WindowSystem::Lookup(hwnd)) != nullptr)
-        WindowSystem::Get()->painter().PaintNow(*w);
+        WindowSystem::Get()->paint_scheduler().PaintNow(*w);
     return TRUE;
 }
 
@@ -71,14 +71,14 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     WindowRecord* w = WindowSystem::Lookup(hwnd);
     if (w == nullptr)
         return nullptr;
-    return WindowSystem::Get()->painter().BeginPaint(*w, paint);
+    return WindowSystem::Get()->paint_scheduler().BeginPaint(*w, paint);
 }
 
 BOOL EndPaint(HWND /*hwnd*/, const PAINTSTRUCT* paint) {
     WindowSystem* system = WindowSystem::Get();
     if (system == nullptr || paint == nullptr)
         return FALSE;
-    return system->painter().ReleaseDC(paint->hdc) ? TRUE : FALSE;
+    return system->paint_scheduler().ReleaseDC(paint->hdc) ? TRUE : FALSE;
 }
 
 HDC GetDC(HWND hwnd) {
@@ -88,7 +88,7 @@ HDC GetDC(HWND hwnd) {
     WindowRecord* w = system->Find(hwnd);
     if (hwnd != nullptr && w == nullptr)
         return nullptr;
-    return system->painter().GetDC(w, false);
+    return system->paint_scheduler().GetDC(w, false);
 }
 
 HDC GetWindowDC(HWND hwnd) {
@@ -98,10 +98,10 @@ HDC GetWindowDC(HWND hwnd) {
     WindowRecord* w = system->Find(hwnd);
     if (hwnd != nullptr && w == nullptr)
         return nullptr;
-    return system->painter().GetDC(w, true);
+    return system->paint_scheduler().GetDC(w, true);
 }
 
 int ReleaseDC(HWND /*hwnd*/, HDC dc) {
     WindowSystem* system = WindowSystem::Get();
-    return system != nullptr && system->painter().ReleaseDC(dc) ? 1 : 0;
+    return system != nullptr && system->paint_scheduler().ReleaseDC(dc) ? 1 : 0;
 }

@@ -268,5 +268,5 @@ void SetWindowIcon(HWND hwnd, int width, int height, const std::vector<uint32_t>
     w->icon = valid ? argb : std::vector<uint32_t>{};
     if (system->MainWindow() == hwnd)
         system->backend().SetIcon(w->icon_width, w->icon_height, w->icon);
-    system->painter().InvalidateFrame(*w);
+    system->paint_scheduler().InvalidateFrame(*w);
 }

@@ -106,7 +106,7 @@ BOOL WindowLifecycle::Destroy(HWND hwnd) {
 
     MarkDestroying(*w);
     if (w->parent != nullptr && WindowTree::ShownDeep(*w))
-        system->painter().Invalidate(*w->parent, &w->rect, true);
+        system->paint_scheduler().Invalidate(*w->parent, &w->rect, true);
     Forget(*w);
     if (system->MainWindow() == hwnd)
         system->UnbindMainWindow();
@@ -180,13 +180,13 @@ HWND WindowLifecycle::SetParent(HWND hwnd, HWND new_parent) {
     if (old == np)
         return old_handle;
     if (old != nullptr && WindowTree::ShownDeep(*w))
-        system->painter().Invalidate(*old, &w->rect, true);
+        system->paint_scheduler().Invalidate(*old, &w->rect, true);
     if (system->MainWindow() == hwnd && np != nullptr)
         system->UnbindMainWindow();
     system->tree().Unlink(*w);
     system->tree().Link(*w, np);
     if (WindowTree::ShownDeep(*w))
-        system->painter().InvalidateWhole(*w);
+        system->paint_scheduler().InvalidateWhole(*w);
     return old_handle;
 }
 

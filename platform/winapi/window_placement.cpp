@@ -70,6 +70,125 @@ TRect WindowPlacement::Limit(int x, int y, int cx, int cy) {
                   std::clamp(cy, 0, kMostCoordinate));
 }
 
+namespace {
+
+// What one SetWindowPos did to a window: the inputs of its repaints and of the message after.
+struct PlacementChange {
+    TRect old_rect;
+    TRect new_rect;
+    TRect old_client;
+    bool was_shown = false;
+    bool is_shown = false;
+    bool moved = false;
+    bool sized = false;
+    bool restacked = false;
+    bool shown = false;
+    bool hidden = false;
+    bool client_moved = false;
+    bool client_sized = false;
+};
+
+// The place and size asked for, with the kept ones filled in and a top-level window held to
+// the maximum tracking size.
+void CompleteRequest(const WindowRecord& w, WINDOWPOS& pos) {
+    if (pos.flags & SWP_NOMOVE) {
+        pos.x = w.rect.Left;
+        pos.y = w.rect.Top;
+    }
+    if (pos.flags & SWP_NOSIZE) {
+        pos.cx = w.rect.Width();
+        pos.cy = w.rect.Height();
+    }
+    if (!(w.style & WS_CHILD)) {
+        const TSize most = WindowPlacement::MaxTrackSize();
+        pos.cx = std::min(pos.cx, most.cx);
+        pos.cy = std::min(pos.cy, most.cy);
+    }
+}
+
+// Stores the new rectangle, stacking and visibility. Returns the window's record again, or
+// null when WM_NCCALCSIZE destroyed it. The stacking is the caller's `insert_after`, whatever
+// WM_WINDOWPOSCHANGING wrote.
+WindowRecord* ApplyChange(WindowSystem& system, HWND hwnd, WindowRecord* w, HWND insert_after,
+                          const WINDOWPOS& pos, PlacementChange& change) {
+    const UINT flags = pos.flags;
+    change.new_rect = WindowPlacement::Limit(pos.x, pos.y, pos.cx, pos.cy);
+    change.old_rect = w->rect;
+    change.old_client = w->client;
+    change.was_shown = WindowTree::ShownDeep(*w);
+    change.moved = TopLeft(change.new_rect) != TopLeft(change.old_rect);
+    change.sized = change.new_rect.Width() != change.old_rect.Width() ||
+                   change.new_rect.Height() != change.old_rect.Height();
+    change.restacked = !(flags & SWP_NOZORDER) && system.tree().Reorder(*w, insert_after);
+    change.shown = (flags & SWP_SHOWWINDOW) && !w->Visible();
+    change.hidden = (flags & SWP_HIDEWINDOW) && w->Visible();
+    if (change.shown)
+        w->style |= WS_VISIBLE;
+    if (change.hidden)
+        w->style &= ~WS_VISIBLE;
+    w->rect = change.new_rect;
+    if (change.sized || (flags & SWP_FRAMECHANGED)) {
+        WindowPlacement::RecalcClient(hwnd);
+        if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
+            return nullptr;
+    }
+    change.client_moved = TopLeft(w->client) != TopLeft(change.old_client);
+    change.client_sized = w->client.Width() != change.old_client.Width() ||
+                          w->client.Height() != change.old_client.Height();
+    return w;
+}
+
+// The desktop's window follows the main window's place, size and visibility.
+void SyncMainWindow(WindowSystem& system, const PlacementChange& change) {
+    if ((change.moved || change.sized) && !system.ApplyingBackendChange())
+        system.backend().SetWindowBounds(change.new_rect);
+    if (change.sized)
+        system.paint_scheduler().ResizeRaster(change.new_rect.Width(), change.new_rect.Height());
+    if (change.shown)
+        system.backend().ShowWindow(true);
+    if (change.hidden)
+        system.backend().ShowWindow(false);
+}
+
+// Repaints what the change uncovered in the parent and what it changed of the window.
+void InvalidateChange(PaintScheduler& scheduler, WindowRecord& w, UINT flags,
+                      const PlacementChange& change) {
+    if (change.was_shown && w.parent != nullptr &&
+        (change.moved || change.sized || change.hidden)) {
+        const TRect uncovered =
+            change.is_shown ? Subtract(change.old_rect, change.new_rect) : change.old_rect;
+        scheduler.Invalidate(*w.parent, &uncovered, true);
+    }
+    if (!change.is_shown)
+        return;
+    const bool relocated = w.parent != nullptr ? change.moved || change.sized : change.sized;
+    if (relocated || change.shown || change.restacked || !change.was_shown) {
+        scheduler.InvalidateWhole(w);
+    } else if (flags & SWP_FRAMECHANGED) {
+        scheduler.InvalidateFrame(w);
+        if (change.client_moved || change.client_sized)
+            scheduler.Invalidate(w, nullptr, true);
+    }
+}
+
+// WM_WINDOWPOSCHANGED carries the rectangle the window got, and says "no move" or "no size"
+// for what stayed, its client area included.
+void SendChanged(HWND hwnd, WINDOWPOS pos, const PlacementChange& change) {
+    UINT done = pos.flags & ~(SWP_NOMOVE | SWP_NOSIZE);
+    if (!change.moved && !change.client_moved)
+        done |= SWP_NOMOVE;
+    if (!change.sized && !change.client_sized)
+        done |= SWP_NOSIZE;
+    pos.x = change.new_rect.Left;
+    pos.y = change.new_rect.Top;
+    pos.cx = change.new_rect.Width();
+    pos.cy = change.new_rect.Height();
+    pos.flags = done;
+    SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+} // namespace
+
 BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy,
                              UINT flags) {
     WindowSystem* system = WindowSystem::Get();
@@ -77,88 +196,24 @@ BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx,
     if (w == nullptr)
         return FALSE;
     WINDOWPOS pos{hwnd, insert_after, x, y, cx, cy, flags};
-    if (flags & SWP_NOMOVE) {
-        pos.x = w->rect.Left;
-        pos.y = w->rect.Top;
-    }
-    if (flags & SWP_NOSIZE) {
-        pos.cx = w->rect.Width();
-        pos.cy = w->rect.Height();
-    }
-    if (!(w->style & WS_CHILD)) {
-        const TSize most = MaxTrackSize();
-        pos.cx = std::min(pos.cx, most.cx);
-        pos.cy = std::min(pos.cy, most.cy);
-    }
+    CompleteRequest(*w, pos);
     if (!(flags & SWP_NOSENDCHANGING)) {
         SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
         if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
             return FALSE;
     }
-    flags = pos.flags;
-    const TRect new_rect = Limit(pos.x, pos.y, pos.cx, pos.cy);
-    const TRect old_rect = w->rect, old_client = w->client;
-    const bool was_shown = WindowTree::ShownDeep(*w);
-    const bool moved = TopLeft(new_rect) != TopLeft(old_rect);
-    const bool sized =
-        new_rect.Width() != old_rect.Width() || new_rect.Height() != old_rect.Height();
-    const bool restacked = !(flags & SWP_NOZORDER) && system->tree().Reorder(*w, insert_after);
-    const bool shown = (flags & SWP_SHOWWINDOW) && !w->Visible();
-    const bool hidden = (flags & SWP_HIDEWINDOW) && w->Visible();
-    if (shown)
-        w->style |= WS_VISIBLE;
-    if (hidden)
-        w->style &= ~WS_VISIBLE;
-    w->rect = new_rect;
-    if (sized || (flags & SWP_FRAMECHANGED)) {
-        RecalcClient(hwnd);
-        if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
-            return TRUE;
-    }
-    const bool client_moved = TopLeft(w->client) != TopLeft(old_client);
-    const bool client_sized =
-        w->client.Width() != old_client.Width() || w->client.Height() != old_client.Height();
-
-    PaintScheduler& painter = system->painter();
-    if (system->MainWindow() == hwnd) {
-        if ((moved || sized) && !system->ApplyingBackendChange())
-            system->backend().SetWindowBounds(new_rect);
-        if (sized)
-            painter.ResizeRaster(new_rect.Width(), new_rect.Height());
-        if (shown)
-            system->backend().ShowWindow(true);
-        if (hidden)
-            system->backend().ShowWindow(false);
-    }
-    const bool is_shown = WindowTree::ShownDeep(*w);
-    if ((was_shown || is_shown) && (moved || sized || restacked || was_shown != is_shown))
+    PlacementChange change;
+    if ((w = ApplyChange(*system, hwnd, w, insert_after, pos, change)) == nullptr)
+        return TRUE;
+    if (system->MainWindow() == hwnd)
+        SyncMainWindow(*system, change);
+    change.is_shown = WindowTree::ShownDeep(*w);
+    if ((change.was_shown || change.is_shown) &&
+        (change.moved || change.sized || change.restacked || change.was_shown != change.is_shown))
         system->mouse().WindowsChanged();
-    if (!(flags & SWP_NOREDRAW)) {
-        if (was_shown && w->parent != nullptr && (moved || sized || hidden)) {
-            const TRect uncovered = is_shown ? Subtract(old_rect, new_rect) : old_rect;
-            painter.Invalidate(*w->parent, &uncovered, true);
-        }
-        const bool relocated = w->parent != nullptr ? moved || sized : sized;
-        if (is_shown && (relocated || shown || restacked || !was_shown)) {
-            painter.InvalidateWhole(*w);
-        } else if (is_shown && (flags & SWP_FRAMECHANGED)) {
-            painter.InvalidateFrame(*w);
-            if (client_moved || client_sized)
-                painter.Invalidate(*w, nullptr, true);
-        }
-    }
-
-    UINT done = flags & ~(SWP_NOMOVE | SWP_NOSIZE);
-    if (!moved && !client_moved)
-        done |= SWP_NOMOVE;
-    if (!sized && !client_sized)
-        done |= SWP_NOSIZE;
-    pos.x = new_rect.Left;
-    pos.y = new_rect.Top;
-    pos.cx = new_rect.Width();
-    pos.cy = new_rect.Height();
-    pos.flags = done;
-    SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    if (!(pos.flags & SWP_NOREDRAW))
+        InvalidateChange(system->paint_scheduler(), *w, pos.flags, change);
+    SendChanged(hwnd, pos, change);
     return TRUE;
 }
 

@@ -33,13 +33,13 @@ void WindowSystem::Shutdown() {
 }
 
 WindowSystem::WindowSystem(std::unique_ptr<Backend> backend)
-    : backend_(std::move(backend)), focus_(*this), painter_(*this), mouse_(*this), keyboard_(*this),
-      tracker_(*this) {}
+    : backend_(std::move(backend)), focus_(*this), paint_scheduler_(*this), mouse_(*this),
+      keyboard_(*this), tracker_(*this) {}
 
 WindowSystem::~WindowSystem() {
     if (main_ != nullptr)
         backend_->DestroyWindow();
-    painter_.Reset();
+    paint_scheduler_.Reset();
     tree_.Clear();
 }
 
@@ -75,9 +75,9 @@ bool WindowSystem::PumpOnce(bool wait) {
         Guard(idle_);
     if (!queue_.empty())
         return true;
-    if (painter_.PaintPass())
+    if (paint_scheduler_.PaintPass())
         worked = true;
-    if (painter_.Present())
+    if (paint_scheduler_.Present())
         worked = true;
     if (!worked && wait && !quit_ && held_.empty()) {
         InputEvent event;
@@ -134,8 +134,8 @@ void WindowSystem::WaitHoldingInput(const std::function<bool()>& done, uint64_t 
         while (!quit_ && !done() && Now() < until) {
             DispatchTimers();
             caret_.Tick(Now());
-            painter_.PaintPass();
-            painter_.Present();
+            paint_scheduler_.PaintPass();
+            paint_scheduler_.Present();
             std::optional<uint64_t> wake = NextDeadline();
             const uint64_t ask = std::min(until, Now() + kAskEveryMs);
             if (!wake || *wake > ask)
@@ -143,7 +143,7 @@ void WindowSystem::WaitHoldingInput(const std::function<bool()>& done, uint64_t 
             InputEvent event;
             while (backend_->WaitEvent(event, wake)) {
                 if (event.type == InputEvent::Type::Expose)
-                    painter_.PresentAll();
+                    paint_scheduler_.PresentAll();
                 else
                     held_.push_back(std::move(event));
             }
@@ -296,7 +296,7 @@ void WindowSystem::RouteWindowEvent(const InputEvent& event) {
         break;
     }
     case InputEvent::Type::Expose:
-        painter_.PresentAll();
+        paint_scheduler_.PresentAll();
         break;
     // The window manager changed the state; the window follows, which the backend then sees
     // as no change. Its own state changes come back as events that find nothing to do.
@@ -323,8 +323,8 @@ void WindowSystem::BindMainWindow(WindowRecord& window) {
     backend_->CreateWindow(wanted);
     if (!window.icon.empty())
         backend_->SetIcon(window.icon_width, window.icon_height, window.icon);
-    painter_.ResizeRaster(window.rect.Width(), window.rect.Height());
-    painter_.InvalidateWhole(window);
+    paint_scheduler_.ResizeRaster(window.rect.Width(), window.rect.Height());
+    paint_scheduler_.InvalidateWhole(window);
     backend_capture_ = false;
     cursor_sent_ = false;
 }
@@ -334,8 +334,8 @@ void WindowSystem::UnbindMainWindow() {
         return;
     main_ = nullptr;
     backend_->DestroyWindow();
-    painter_.ResizeRaster(0, 0);
-    painter_.Reset();
+    paint_scheduler_.ResizeRaster(0, 0);
+    paint_scheduler_.Reset();
 }
 
 void WindowSystem::SyncBackendCapture() {

@@ -114,7 +114,7 @@ public:
 
     WindowTree& tree() { return tree_; }
     WindowRecord* Find(HWND hwnd) const { return tree_.Find(hwnd); }
-    PaintScheduler& painter() { return painter_; }
+    PaintScheduler& paint_scheduler() { return paint_scheduler_; }
     TimerQueue& timers() { return timers_; }
     SystemCaret& caret() { return caret_; }
     FocusManager& focus() { return focus_; }
@@ -163,7 +163,7 @@ private:
     SystemCaret caret_;
     KeyboardState keys_;
     FocusManager focus_;
-    PaintScheduler painter_;
+    PaintScheduler paint_scheduler_;
     MouseRouter mouse_;
     KeyboardRouter keyboard_;
     FrameTracker tracker_;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dib_builder.h"
+#include "platform/graphics/dib.h"
 #include "platform/system/exception.h"
 
 namespace {
@@ -18,7 +19,7 @@ const std::vector<uint32_t> kPalette16 = {
 
 struct DecodeCase {
     const char* name;
-    DibSpec dib;
+    DibToBuild dib;
     std::vector<uint32_t> expected; // 0x00RRGGBB, rows top first
 };
 
@@ -184,3 +185,22 @@ TEST(Bitmap, DataPropertyTransparentColourAndNotification) {
 }
 
 } // namespace
+
+// The successors of the info header only add fields after the ones decoding reads: each
+// known length is taken, and its palette is looked for right after it.
+TEST(Bitmap, LongerInfoHeadersAreReadAsTheInfoHeader) {
+    DibToBuild picture{2, 1, 8, {1, 0}, {0x112233, 0x445566}};
+    picture.colors_used = 2;
+    const std::vector<uint8_t> plain = BuildDib(picture);
+    for (uint32_t size : {52u, 56u, 108u, 124u}) {
+        std::vector<uint8_t> dib = plain;
+        dib[0] = static_cast<uint8_t>(size);
+        dib.insert(dib.begin() + 40, size - 40, uint8_t{0xAB});
+        const dw::DibImage image = dw::DecodeDib(dib, 0, 0, 1, "Test");
+        EXPECT_EQ(image.width, 2) << size;
+        EXPECT_EQ(image.pixels, (std::vector<uint32_t>{0xFF445566, 0xFF112233})) << size;
+    }
+    std::vector<uint8_t> unknown = plain;
+    unknown[0] = 41;
+    EXPECT_THROW(dw::DecodeDib(unknown, 0, 0, 1, "Test"), Exception);
+}

@@ -4,7 +4,8 @@
 #include <vector>
 
 // Builds device-independent bitmaps for the tests, byte by byte as the formats lay them out.
-struct DibSpec {
+// A DibToBuild is the picture to write and the header choices to write it with.
+struct DibToBuild {
     int width = 0;
     int height = 0; // negative: rows stored top first
     int bits = 24;
@@ -33,7 +34,7 @@ public:
 
 // The info header, palette and pixel rows; with `mask` (a transparent flag per pixel, rows
 // top first) the header's height is doubled and the AND mask follows, as in an icon.
-inline std::vector<uint8_t> BuildDib(const DibSpec& s, const std::vector<bool>* mask = nullptr) {
+inline std::vector<uint8_t> BuildDib(const DibToBuild& s, const std::vector<bool>* mask = nullptr) {
     Bytes b;
     const int rows = s.height < 0 ? -s.height : s.height;
     const int header_height = mask ? 2 * s.height : s.height;
@@ -109,7 +110,7 @@ inline std::vector<uint8_t> BuildDib(const DibSpec& s, const std::vector<bool>* 
 }
 
 // A .bmp file: BITMAPFILEHEADER, then the DIB.
-inline std::vector<uint8_t> BuildBmp(const DibSpec& s) {
+inline std::vector<uint8_t> BuildBmp(const DibToBuild& s) {
     const std::vector<uint8_t> dib = BuildDib(s);
     const size_t header = s.core_header ? 12 : 40;
     const size_t palette = s.palette.size() * (s.core_header ? 3 : 4);
@@ -124,7 +125,7 @@ inline std::vector<uint8_t> BuildBmp(const DibSpec& s) {
 }
 
 struct IconEntry {
-    DibSpec image;
+    DibToBuild image;
     std::vector<bool> mask;
 };
 
@@ -139,7 +140,7 @@ inline std::vector<uint8_t> BuildIco(const std::vector<IconEntry>& entries) {
     b.U16(static_cast<uint32_t>(entries.size()));
     size_t offset = 6 + 16 * entries.size();
     for (size_t i = 0; i < entries.size(); ++i) {
-        const DibSpec& s = entries[i].image;
+        const DibToBuild& s = entries[i].image;
         b.U8(static_cast<uint32_t>(s.width));
         b.U8(static_cast<uint32_t>(s.height));
         b.U8(s.bits <= 8 ? (1u << s.bits) & 0xFF : 0);

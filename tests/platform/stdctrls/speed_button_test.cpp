@@ -162,7 +162,7 @@ TEST(SpeedButton, DisabledLookAndDisabledImage) {
     for (int y = 0; y < 16; ++y)
         for (int x = 16; x < 32; ++x)
             pixels[static_cast<size_t>(y * 32 + x)] = x == 16 ? 0x00FF00 : 0x0000FF;
-    DibSpec strip;
+    DibToBuild strip;
     strip.width = 32;
     strip.height = 16;
     strip.pixels = pixels;

@@ -183,4 +183,27 @@ TEST(CaseConversion, ConvertsWholeTextKeepingLength) {
     EXPECT_EQ(UpperCase(""), "");
 }
 
+TEST(SameText, ComparesWithTheLettersLowerCaseFolds) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"crHandPoint", "CRHANDPOINT", true},
+        {"Tcustom", "tcustom", true},
+        {"\xC9t\xE9", "\xE9T\xC9", true}, // accented Windows-1252 letters
+        {"\x8A", "\x9A", true},           // s caron
+        {"\xDF", "SS", false},            // sharp s has no upper case of its own
+        {"Left", "Lef", false},
+        {"", "", true},
+        {"a", "", false},
+        {"[", "{", false}, // they differ by 0x20 but are no letters
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SameText(c.a, c.b), LowerCase(c.a) == LowerCase(c.b)) << c.a << " / " << c.b;
+    }
+}
+
 } // namespace
