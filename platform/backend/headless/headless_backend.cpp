@@ -13,7 +13,7 @@ bool IsPointer(InputEvent::Type type) {
 
 } // namespace
 
-void HeadlessBackend::CreateWindow(const WindowSpec& wanted) {
+void HeadlessBackend::CreateWindow(const TopLevelWindowOptions& wanted) {
     created_ = true;
     visible_ = false;
     bounds_ = wanted.bounds;

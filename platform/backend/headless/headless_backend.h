@@ -24,7 +24,7 @@ public:
 
     HeadlessBackend() = default;
 
-    void CreateWindow(const WindowSpec& wanted) override;
+    void CreateWindow(const TopLevelWindowOptions& wanted) override;
     void DestroyWindow() override;
     void ShowWindow(bool visible) override { visible_ = visible; }
     void SetTitle(const std::string& title) override { title_ = title; }
