@@ -32,6 +32,13 @@ void HeadlessBackend::SetIcon(int width, int height, const std::vector<uint32_t>
     icon_ = argb;
 }
 
+std::string HeadlessBackend::ClipboardText() {
+    ++clipboard_fetches_;
+    if (clipboard_failure_)
+        throw std::runtime_error(*clipboard_failure_);
+    return clipboard_;
+}
+
 void HeadlessBackend::Present(Raster& raster, const std::vector<TRect>& dirty) {
     const TRect whole = scale_.ToPhysical(raster.Bounds());
     const bool resized = screen_.Width() != whole.Width() || screen_.Height() != whole.Height();

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,6 +110,23 @@ TEST_F(ProgramCalls, ClipboardTextAndMessageBox) {
     EXPECT_EQ(boxes[0].text, "Nothing here.");
     EXPECT_EQ(boxes[1].caption, "Keys") << "an empty caption: the application's title";
     EXPECT_EQ(boxes[1].text, "Untitled.");
+}
+
+TEST_F(ProgramCalls, ClipboardTextIsUtf8OnTheDesktopAndKeepsItsNuls) {
+    Clipboard().SetAsText(std::string("caf\xE9\0\x80", 6));
+    EXPECT_EQ(robot.backend().ClipboardText(), std::string("caf\xC3\xA9\0\xE2\x82\xAC", 9));
+    robot.backend().SetClipboardText(std::string("\xE2\x88\x92"
+                                                 "5\0z",
+                                                 6));
+    EXPECT_EQ(Clipboard().AsText(), std::string("?5\0z", 4)) << "'?' for what it lacks";
+
+    // A refusal reaches the caller, and leaves the clipboard closed for the next one.
+    robot.backend().SetClipboardFailure("The text on the clipboard is too large to paste.");
+    EXPECT_THROW(Clipboard().AsText(), std::runtime_error);
+    robot.backend().SetClipboardFailure(std::nullopt);
+    Clipboard().SetAsText("after");
+    EXPECT_EQ(robot.backend().ClipboardText(), "after");
+    EXPECT_EQ(Clipboard().AsText(), "after");
 }
 
 } // namespace
