@@ -15,7 +15,6 @@
 #include "platform/backend/sdl/x11_clipboard.h"
 #include "platform/backend/sdl/x11_errors.h"
 #include "platform/backend/sdl/x11_resources.h"
-#include "platform/system/windows1252.h"
 
 namespace dw {
 namespace {
@@ -597,11 +596,9 @@ X11Clipboard* SdlBackend::Selection() {
     return selection_.get();
 }
 
-// The X selection is read and served in Windows-1252 ('?' for what it lacks), the text the
-// platform keeps, so the way through UTF-8 here loses nothing.
 std::string SdlBackend::ClipboardText() {
     if (X11Clipboard* selection = Selection())
-        return Windows1252ToUtf8(selection->Text());
+        return selection->Text();
     char* text = SDL_GetClipboardText();
     if (text == nullptr)
         return {};
@@ -612,7 +609,7 @@ std::string SdlBackend::ClipboardText() {
 
 void SdlBackend::SetClipboardText(const std::string& text) {
     if (X11Clipboard* selection = Selection())
-        selection->SetText(Utf8ToWindows1252(text, Unmappable::Replace));
+        selection->SetText(text);
     else
         SDL_SetClipboardText(text.c_str());
 }

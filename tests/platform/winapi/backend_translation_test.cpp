@@ -152,6 +152,8 @@ TEST(BackendText, EachWayAcrossTheSeam) {
         {"a direction mark", "1\xE2\x80\x8F", "1", "1?"},
         {"cyrillic and an emoji", "a\xD0\x96z\xF0\x9F\x98\x80", "az", "a?z?"},
         {"ill-formed UTF-8", "a\x80z", "az", "a?z"},
+        {"a C1 control, as Latin-1 text brings them", "caf\xC3\xA9\xC2\x85", "caf\xE9", "caf\xE9?"},
+        {"one the code page leaves undefined", "\xC2\x81", "\x81", "\x81"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TypedText(c.utf8), c.typed) << c.name;
