@@ -34,9 +34,7 @@ AnsiString TClipboard::AsText() const {
     const auto* bytes = static_cast<const char*>(GlobalLock(data));
     if (bytes == nullptr)
         return {};
-    // The block ends with a NUL; the text before it may hold NULs of its own.
-    const SIZE_T size = GlobalSize(data);
-    AnsiString text(bytes, size > 0 ? size - 1 : 0);
+    AnsiString text(bytes, strnlen(bytes, GlobalSize(data)));
     GlobalUnlock(data);
     return text;
 }

@@ -1,6 +1,8 @@
 #include "platform/winapi/clipboard_calls.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/winapi/backend_translation.h"
 #include "platform/winapi/window_system.h"
@@ -102,6 +104,7 @@ HANDLE GetClipboardData(UINT format) {
     if (clipboard.held != nullptr || clipboard.emptied)
         return clipboard.held;
     std::string text = dw::PastedText(system->backend().ClipboardText());
+    text.resize(std::min(text.size(), text.find('\0')));
     if (text.empty())
         return nullptr;
     text += '\0';
@@ -115,8 +118,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
     if (bytes == nullptr || format != CF_TEXT)
         return nullptr;
     std::string_view text = *bytes;
-    if (!text.empty() && text.back() == '\0')
-        text.remove_suffix(1);
+    text = text.substr(0, text.find('\0'));
     system->backend().SetClipboardText(dw::DesktopText(text));
     dw::ClipboardState& clipboard = system->clipboard();
     if (clipboard.held != data)

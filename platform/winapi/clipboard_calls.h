@@ -4,8 +4,7 @@
 #include "platform/winapi/win_types.h"
 
 // The clipboard's text through the classic calls. CF_TEXT is the one format: 8-bit text in a
-// memory block, ended by a NUL; the text may hold NULs of its own (another program's text
-// may), so its length is the block's size less one. Without a window system every call fails.
+// memory block, which ends at its first NUL. Without a window system every call fails.
 
 inline constexpr UINT CF_TEXT = 1;
 

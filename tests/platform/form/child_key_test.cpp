@@ -11,6 +11,7 @@
 #include "platform/controls/clipboard.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/panel.h"
+#include "platform/winapi/clipboard_calls.h"
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window.h"
 #include "tests/support/robot.h"
@@ -112,17 +113,18 @@ TEST_F(ProgramCalls, ClipboardTextAndMessageBox) {
     EXPECT_EQ(boxes[1].text, "Untitled.");
 }
 
-TEST_F(ProgramCalls, ClipboardTextIsUtf8OnTheDesktopAndKeepsItsNuls) {
-    Clipboard().SetAsText(std::string("caf\xE9\0\x80", 6));
-    EXPECT_EQ(robot.backend().ClipboardText(), std::string("caf\xC3\xA9\0\xE2\x82\xAC", 9));
-    robot.backend().SetClipboardText(std::string("\xE2\x88\x92"
-                                                 "5\0z",
-                                                 6));
-    EXPECT_EQ(Clipboard().AsText(), std::string("?5\0z", 4)) << "'?' for what it lacks";
+TEST_F(ProgramCalls, ClipboardTextIsUtf8OnTheDesktop) {
+    Clipboard().SetAsText("caf\xE9 \x80");
+    EXPECT_EQ(robot.backend().ClipboardText(), "caf\xC3\xA9 \xE2\x82\xAC");
+    robot.backend().SetClipboardText("\xE2\x88\x92"
+                                     "5 \xC3\xA9");
+    EXPECT_EQ(Clipboard().AsText(), "?5 \xE9") << "'?' for what it lacks";
 
     // A refusal reaches the caller, and leaves the clipboard closed for the next one.
     robot.backend().SetClipboardFailure("The text on the clipboard is too large to paste.");
     EXPECT_THROW(Clipboard().AsText(), std::runtime_error);
+    EXPECT_TRUE(OpenClipboard(form->Handle())) << "closed again after the refusal";
+    CloseClipboard();
     robot.backend().SetClipboardFailure(std::nullopt);
     Clipboard().SetAsText("after");
     EXPECT_EQ(robot.backend().ClipboardText(), "after");

@@ -80,6 +80,11 @@ TEST_F(ClipboardCalls, TheTextFetchedBelongsToTheClipboardUntilItCloses) {
     EXPECT_EQ(GlobalLock(data), nullptr) << "freed with the close";
     EXPECT_EQ(GlobalSize(data), 0u);
 
+    desktop().SetClipboardText(std::string("ab\0cd", 5));
+    ASSERT_TRUE(OpenClipboard(one));
+    EXPECT_EQ(Bytes(GetClipboardData(CF_TEXT)), std::string("ab\0", 3)) << "up to a NUL";
+    EXPECT_TRUE(CloseClipboard());
+
     desktop().SetClipboardText("");
     ASSERT_TRUE(OpenClipboard(one));
     EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr) << "no text";
@@ -91,18 +96,16 @@ TEST_F(ClipboardCalls, TheTextSetGoesOutAsUtf8AndBelongsToTheClipboard) {
     ASSERT_TRUE(OpenClipboard(one));
     ASSERT_TRUE(EmptyClipboard());
     EXPECT_EQ(desktop().ClipboardText(), "before") << "emptied on closing, not before";
-    const HGLOBAL block = Block(std::string("a\0b\xE9\x80", 5) + '\0');
+    const HGLOBAL block = Block(std::string("b\xE9\x80\0after", 9));
     EXPECT_EQ(SetClipboardData(CF_TEXT, block), block);
-    EXPECT_EQ(desktop().ClipboardText(), std::string("a\0b\xC3\xA9\xE2\x82\xAC", 8))
-        << "UTF-8, with the NUL of its own and without the last";
+    EXPECT_EQ(desktop().ClipboardText(), "b\xC3\xA9\xE2\x82\xAC") << "UTF-8, up to the NUL";
     EXPECT_EQ(GlobalFree(block), block) << "the clipboard's now";
     EXPECT_EQ(GetClipboardData(CF_TEXT), block) << "what it holds is what was set";
     const int fetches = desktop().ClipboardFetches();
     ASSERT_TRUE(CloseClipboard());
     EXPECT_EQ(desktop().ClipboardFetches(), fetches) << "not fetched back";
     EXPECT_EQ(GlobalLock(block), nullptr) << "freed with the close";
-    EXPECT_EQ(desktop().ClipboardText(), std::string("a\0b\xC3\xA9\xE2\x82\xAC", 8))
-        << "the set text stays, not emptied";
+    EXPECT_EQ(desktop().ClipboardText(), "b\xC3\xA9\xE2\x82\xAC") << "the set text stays";
 
     ASSERT_TRUE(OpenClipboard(one));
     ASSERT_TRUE(EmptyClipboard());
