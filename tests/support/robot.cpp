@@ -211,7 +211,7 @@ void Robot::Type(const std::string& text) {
 }
 
 void Robot::Paste(const std::string& text) {
-    backend_->SetClipboardText(text);
+    backend_->SetClipboardText(DesktopText(text));
     Key(VK_INSERT, kModShift);
 }
 

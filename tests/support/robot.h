@@ -59,8 +59,8 @@ public:
     // (where one exists) and its text. '\b', '\t', '\r' and '\x1b' are the keys Backspace, Tab,
     // Enter and Escape.
     void Type(const std::string& text);
-    // Puts `text`, UTF-8 as the desktop's clipboard holds it, on the clipboard and presses
-    // Shift+Insert.
+    // Puts `text` (Windows-1252, as Type takes it) on the clipboard and presses Shift+Insert.
+    // backend().SetClipboardText puts a desktop's UTF-8 there.
     void Paste(const std::string& text);
     // Opens an edit's context menu with a right click and chooses the item of that caption
     // ("Paste", "Select All" ...); throws when the menu or the item is missing.
