@@ -5,8 +5,8 @@
 namespace dw {
 
 // The keys a backend reports, by what they mean rather than where they sit: the letter and
-// punctuation keys by the character of the US layout they carry, the keypad's digit keys as
-// the keys they stand for while Num Lock is off.
+// punctuation keys by the character of the US layout they carry; the keypad's digit keys, while
+// Num Lock is off, as the caret keys they stand for.
 enum class Key : uint8_t {
     None, // no key the program knows; such events are not reported
     A,
