@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/key.h"
 #include "platform/graphics/raster.h"
 #include "platform/system/geometry.h"
 
@@ -41,9 +42,9 @@ struct InputEvent {
         MouseDown,
         MouseUp,
         MouseLeave, // the pointer left the window
-        KeyDown,    // `vk` is a Windows virtual-key code; `repeat` for auto-repeat
+        KeyDown,    // `key`; `repeat` for auto-repeat
         KeyUp,
-        Text,     // `text` already in Windows-1252; characters outside it were dropped
+        Text,     // `text`, as typed
         Activate, // the window became the active one
         Deactivate,
         Close,     // the user or the system asked the window to close (close box, SIGTERM)
@@ -60,27 +61,29 @@ struct InputEvent {
     int screen_y = 0;
     MouseButton button = MouseButton::Left;
     unsigned mods = 0;
-    int vk = 0;
+    Key key = Key::None;
     bool repeat = false;
     std::string text;
     int width = 0;
     int height = 0;
 };
 
-struct WindowSpec {
-    TRect bounds;      // outer rectangle on the screen
-    std::string title; // Windows-1252
+// What the one top-level window is created with.
+struct TopLevelWindowOptions {
+    TRect bounds; // outer rectangle on the screen
+    std::string title;
     bool resizable = true;
     int resize_border = 4; // the outer band that sizes the window
 };
 
-// The only seam to a real windowing system. It knows nothing of controls or messages.
+// The only seam to a real windowing system. It knows nothing of controls or messages. Every
+// text that crosses it (typed text, titles, the clipboard, message boxes, addresses) is UTF-8.
 class Backend {
 public:
     virtual ~Backend() = default;
 
     // The top-level window. It is borderless: the platform draws the frame and caption itself.
-    virtual void CreateWindow(const WindowSpec& wanted) = 0;
+    virtual void CreateWindow(const TopLevelWindowOptions& wanted) = 0;
     virtual void DestroyWindow() = 0;
     virtual void ShowWindow(bool visible) = 0;
     virtual void SetTitle(const std::string& title) = 0;
@@ -113,8 +116,8 @@ public:
     // Milliseconds since some fixed start.
     virtual uint64_t Now() const = 0;
 
-    // Windows-1252. May throw std::runtime_error with a message for the user: a text too large
-    // to paste, or an owner that does not hand it over.
+    // May throw std::runtime_error with a message for the user: a text too large to paste, or
+    // an owner that does not hand it over.
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
     // Whether a paste would find text, without fetching it; never throws.

@@ -158,9 +158,7 @@ void TApplication::ShowException(const Exception& e) {
 
 void TApplication::MessageBox(const AnsiString& text, const AnsiString& caption) {
     const AnsiString shown = caption.empty() ? BoxCaption() : caption;
-    if (dw::WindowSystem* system = dw::WindowSystem::Get())
-        system->backend().ShowMessageBox(shown, text);
-    else
+    if (MessageBoxA(nullptr, text.c_str(), shown.c_str(), MB_OK | MB_ICONERROR) == 0)
         std::fprintf(stderr, "%s: %s\n", shown.c_str(), text.c_str());
 }
 

@@ -1,19 +1,60 @@
 #include "platform/controls/clipboard.h"
 
-#include "platform/winapi/window_system.h"
+#include <cstring>
+
+#include "platform/winapi/clipboard_calls.h"
+
+namespace {
+
+// The clipboard open for one call, and closed again however the call ends: fetching the text
+// may throw.
+class OpenClipboardScope {
+public:
+    OpenClipboardScope() : open_(OpenClipboard(nullptr) != FALSE) {}
+    ~OpenClipboardScope() {
+        if (open_)
+            CloseClipboard();
+    }
+    OpenClipboardScope(const OpenClipboardScope&) = delete;
+    OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
+
+    bool IsOpen() const { return open_; }
+
+private:
+    bool open_;
+};
+
+} // namespace
 
 AnsiString TClipboard::AsText() const {
-    dw::WindowSystem* system = dw::WindowSystem::Get();
-    return system != nullptr ? system->backend().ClipboardText() : AnsiString();
+    OpenClipboardScope clipboard;
+    if (!clipboard.IsOpen())
+        return {};
+    const HANDLE data = GetClipboardData(CF_TEXT);
+    const auto* bytes = static_cast<const char*>(GlobalLock(data));
+    if (bytes == nullptr)
+        return {};
+    AnsiString text(bytes, strnlen(bytes, GlobalSize(data)));
+    GlobalUnlock(data);
+    return text;
 }
 
 void TClipboard::SetAsText(const AnsiString& text) {
-    if (dw::WindowSystem* system = dw::WindowSystem::Get())
-        system->backend().SetClipboardText(text);
+    OpenClipboardScope clipboard;
+    if (!clipboard.IsOpen() || !EmptyClipboard())
+        return;
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    auto* bytes = static_cast<char*>(GlobalLock(block));
+    if (bytes == nullptr)
+        return;
+    std::memcpy(bytes, text.data(), text.size());
+    bytes[text.size()] = '\0';
+    GlobalUnlock(block);
+    if (SetClipboardData(CF_TEXT, block) == nullptr)
+        GlobalFree(block);
 }
 
 bool TClipboard::HasText() const {
     // Asked of the desktop without fetching the text, which may be large or slow to come.
-    dw::WindowSystem* system = dw::WindowSystem::Get();
-    return system != nullptr && system->backend().HasClipboardText();
+    return IsClipboardFormatAvailable(CF_TEXT) != FALSE;
 }

@@ -3,7 +3,7 @@
 #include "platform/system/ansi_string.h"
 
 // The system clipboard's text, as the classic clipboard object offers it. It holds nothing of
-// its own: every call asks the window system, and without one the clipboard is empty.
+// its own: every call opens the clipboard, and without a window system it is empty.
 class TClipboard {
 public:
     AnsiString AsText() const;

@@ -4,6 +4,7 @@
 
 #include "platform/controls/application.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/controls/screen.h"
 #include "platform/graphics/color.h"
 #include "platform/streaming/form_reader.h"
 #include "platform/system/property.h"
@@ -20,12 +21,6 @@ void CollectTabOrder(const TWinControl* parent, std::vector<TWinControl*>& out) 
         out.push_back(c);
         CollectTabOrder(c, out);
     }
-}
-
-TRect WorkArea() {
-    if (dw::WindowSystem* system = dw::WindowSystem::Get())
-        return system->backend().WorkArea();
-    return {};
 }
 
 } // namespace
@@ -188,12 +183,12 @@ void TForm::PlaceOnFirstShow() {
     switch (position_) {
     case poScreenCenter:
     case poDesktopCenter:
-        area = WorkArea();
+        area = TScreen::WorkAreaRect();
         break;
     case poMainFormCenter:
     case poOwnerFormCenter: {
         TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
-        area = main != nullptr && main != this ? main->BoundsRect() : WorkArea();
+        area = main != nullptr && main != this ? main->BoundsRect() : TScreen::WorkAreaRect();
         break;
     }
     default:

@@ -34,10 +34,11 @@ dw::CursorShape ShapeOf(TCursor cursor) {
 
 TScreen::TScreen(TComponent* owner) : TComponent(owner) {}
 
-TRect TScreen::WorkAreaRect() const {
-    if (dw::WindowSystem* system = dw::WindowSystem::Get())
-        return system->backend().WorkArea();
-    return {};
+TRect TScreen::WorkAreaRect() {
+    RECT area{};
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0))
+        return {};
+    return area;
 }
 
 TForm* TScreen::ActiveForm() const {

@@ -6,8 +6,8 @@
 
 class TForm;
 
-// What the program may ask of the screen: the work area the backend reports, the active
-// form, and a cursor that, while set, stands for every control's own.
+// What the program may ask of the screen: the desktop's work area, the active form, and a
+// cursor that, while set, stands for every control's own.
 class TScreen : public TComponent {
 public:
     explicit TScreen(TComponent* owner);
@@ -18,7 +18,8 @@ public:
     // The size of the work area, where forms are placed and maximised.
     int Width() const { return WorkAreaRect().Width(); }
     int Height() const { return WorkAreaRect().Height(); }
-    TRect WorkAreaRect() const;
+    // Empty without a window system. Forms ask it too, with or without a screen.
+    static TRect WorkAreaRect();
     int WorkAreaLeft() const { return WorkAreaRect().Left; }
     int WorkAreaTop() const { return WorkAreaRect().Top; }
     int WorkAreaWidth() const { return Width(); }

@@ -123,6 +123,25 @@ std::string Latin1ToWindows1252(std::string_view latin1) {
     return out;
 }
 
+std::string Latin1ToUtf8(std::string_view latin1) {
+    std::string out;
+    out.reserve(latin1.size());
+    for (const char c : latin1)
+        AppendUtf8(out, static_cast<unsigned char>(c));
+    return out;
+}
+
+std::string Utf8ToLatin1(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const auto u = DecodeUtf8(utf8, pos);
+        out += u && *u <= 0xFF ? static_cast<char>(*u) : '?';
+    }
+    return out;
+}
+
 std::string Windows1252ToLatin1(std::string_view text) {
     // The same set of bytes keeps its meaning in both.
     return Latin1ToWindows1252(text);

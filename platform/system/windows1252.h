@@ -26,4 +26,9 @@ std::string Windows1252ToUtf8(std::string_view text);
 std::string Latin1ToWindows1252(std::string_view latin1);
 std::string Windows1252ToLatin1(std::string_view text);
 
+// ISO 8859-1 and UTF-8: a Latin-1 byte is the Unicode character of its number. What Latin-1
+// lacks, and each ill-formed piece of UTF-8, becomes '?'.
+std::string Latin1ToUtf8(std::string_view latin1);
+std::string Utf8ToLatin1(std::string_view utf8);
+
 } // namespace dw

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/winapi/backend_translation.h"
 #include "platform/winapi/frame_layout.h"
 #include "platform/winapi/frame_painter.h"
 #include "platform/winapi/virtual_keys.h"
@@ -68,7 +69,7 @@ LRESULT SetText(HWND hwnd, WindowRecord& w, LPARAM lparam) {
     if ((w.style & WS_CAPTION) == WS_CAPTION)
         system->paint_scheduler().InvalidateFrame(w);
     if (system->MainWindow() == hwnd)
-        system->backend().SetTitle(w.text);
+        system->backend().SetTitle(dw::DesktopText(w.text));
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/winapi/win_types.h"
@@ -13,10 +14,14 @@ struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
 struct HCURSOR__;
 using HCURSOR = HCURSOR__*;
+struct HANDLE__;
+using HANDLE = HANDLE__*;
+using HGLOBAL = HANDLE;
 
 using SHORT = int16_t;
 using LONG_PTR = intptr_t;
 using UINT_PTR = uintptr_t;
+using SIZE_T = size_t;
 using LPCSTR = const char*;
 using LPSTR = char*;
 

@@ -1,5 +1,8 @@
 #include "platform/winapi/keyboard_router.h"
 
+#include <string>
+
+#include "platform/winapi/backend_translation.h"
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window_system.h"
 
@@ -99,8 +102,10 @@ bool KeyboardRouter::Deliver(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) 
 }
 
 void KeyboardRouter::KeyDown(const InputEvent& event) {
+    const int vk = VirtualKeyOf(event.key);
+    if (vk == 0)
+        return;
     KeyboardState& keys = system_.keys();
-    const int vk = event.vk;
     unsigned mods = event.mods;
     if (vk == VK_MENU)
         mods |= kModAlt;
@@ -139,8 +144,10 @@ void KeyboardRouter::KeyDown(const InputEvent& event) {
 }
 
 void KeyboardRouter::KeyUp(const InputEvent& event) {
+    const int vk = VirtualKeyOf(event.key);
+    if (vk == 0)
+        return;
     KeyboardState& keys = system_.keys();
-    const int vk = event.vk;
     const bool alt = keys.Down(VK_MENU) || (event.mods & kModAlt);
     const bool ctrl = event.mods & kModCtrl;
     keys.SetModifiers(vk == VK_MENU ? event.mods & ~kModAlt : event.mods);
@@ -156,6 +163,10 @@ void KeyboardRouter::KeyUp(const InputEvent& event) {
 }
 
 void KeyboardRouter::Text(const InputEvent& event) {
+    // Text that leaves nothing to type is no text: it does not stand for the dropped one.
+    const std::string typed = TypedText(event.text);
+    if (typed.empty())
+        return;
     if (drop_text_) {
         drop_text_ = false;
         return;
@@ -166,7 +177,7 @@ void KeyboardRouter::Text(const InputEvent& event) {
     if (ctrl && !alt)
         return;
     const bool sys = alt && !ctrl;
-    for (const char ch : event.text) {
+    for (const char ch : typed) {
         const auto byte = static_cast<unsigned char>(ch);
         if (byte < 0x20 || byte == 0x7F)
             continue;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/winapi/backend_translation.h"
 #include "platform/winapi/window_system.h"
 
 namespace dw {
@@ -26,7 +27,7 @@ bool OpenAndAwaitVerdict(WindowSystem& system, const std::string& address) {
     if (system.Waiting())
         return false;
     Backend& backend = system.backend();
-    if (!backend.OpenDocument(address))
+    if (!backend.OpenDocument(DesktopText(address)))
         return false;
     system.WaitHoldingInput([&backend] { return backend.LastOpener() != OpenerState::Running; },
                             system.Now() + kVerdictMs);

@@ -98,3 +98,11 @@ UINT GetCaretBlinkTime() {
 BOOL MessageBeep(UINT /*type*/) {
     return TRUE;
 }
+
+BOOL SystemParametersInfoA(UINT action, UINT /*param*/, void* value, UINT /*update*/) {
+    WindowSystem* system = WindowSystem::Get();
+    if (system == nullptr || action != SPI_GETWORKAREA || value == nullptr)
+        return FALSE;
+    *static_cast<RECT*>(value) = system->backend().WorkArea();
+    return TRUE;
+}

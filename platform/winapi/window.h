@@ -176,6 +176,16 @@ UINT GetCaretBlinkTime();
 int GetSystemMetrics(int index);
 UINT GetDoubleClickTime();
 BOOL MessageBeep(UINT type);
+// SPI_GETWORKAREA fills the RECT that `value` points at with the work area, where windows are
+// placed and maximised; the one setting asked for.
+inline constexpr UINT SPI_GETWORKAREA = 0x0030;
+BOOL SystemParametersInfoA(UINT action, UINT param, void* value, UINT update);
+
+// A modal message box with one OK button; IDOK once it is closed, 0 without a window system.
+inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_ICONERROR = 0x00000010;
+inline constexpr int IDOK = 1;
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // Rectangles.
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);

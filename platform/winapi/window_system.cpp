@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/system/exception.h"
+#include "platform/winapi/backend_translation.h"
 #include "platform/winapi/system_metrics.h"
 #include "platform/winapi/window.h"
 #include "platform/winapi/window_placement.h"
@@ -233,9 +234,9 @@ void WindowSystem::HandleException(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const EAbort&) {
     } catch (const Exception& e) {
-        backend_->ShowMessageBox("Error", e.Message);
+        backend_->ShowMessageBox("Error", DesktopText(e.Message));
     } catch (const std::exception& e) {
-        backend_->ShowMessageBox("Error", e.what());
+        backend_->ShowMessageBox("Error", DesktopText(e.what()));
     } catch (...) {
         backend_->ShowMessageBox("Error", "An unknown error occurred.");
     }
@@ -315,9 +316,9 @@ void WindowSystem::RouteWindowEvent(const InputEvent& event) {
 
 void WindowSystem::BindMainWindow(WindowRecord& window) {
     main_ = window.handle;
-    WindowSpec wanted;
+    TopLevelWindowOptions wanted;
     wanted.bounds = window.rect;
-    wanted.title = window.text;
+    wanted.title = DesktopText(window.text);
     wanted.resizable = (window.style & WS_THICKFRAME) != 0;
     wanted.resize_border = metrics::kFrame;
     backend_->CreateWindow(wanted);

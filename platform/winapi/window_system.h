@@ -9,10 +9,12 @@
 #include <string>
 
 #include "platform/backend/backend.h"
+#include "platform/winapi/clipboard_state.h"
 #include "platform/winapi/focus_manager.h"
 #include "platform/winapi/frame_tracker.h"
 #include "platform/winapi/keyboard_router.h"
 #include "platform/winapi/keyboard_state.h"
+#include "platform/winapi/memory_blocks.h"
 #include "platform/winapi/menu_table.h"
 #include "platform/winapi/menu_tracker.h"
 #include "platform/winapi/mouse_router.h"
@@ -122,6 +124,8 @@ public:
     MouseRouter& mouse() { return mouse_; }
     FrameTracker& tracker() { return tracker_; }
     MenuTable& menus() { return menus_; }
+    MemoryBlocks& memory() { return memory_; }
+    ClipboardState& clipboard() { return clipboard_; }
     // What shows popup menus; nullptr until one is installed, and then no menu opens.
     MenuTracker* menu_tracker() const { return menu_tracker_.get(); }
     void SetMenuTracker(std::unique_ptr<MenuTracker> tracker) {
@@ -168,6 +172,8 @@ private:
     KeyboardRouter keyboard_;
     FrameTracker tracker_;
     MenuTable menus_;
+    MemoryBlocks memory_;
+    ClipboardState clipboard_;
     HWND key_grab_ = nullptr;
     HWND main_ = nullptr;
     CursorShape cursor_ = CursorShape::Arrow;

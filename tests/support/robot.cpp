@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "platform/controls/accel_text.h"
 #include "platform/controls/control.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/edit_context_menu.h"
+#include "platform/winapi/backend_translation.h"
 #include "platform/winapi/frame_layout.h"
 #include "platform/winapi/menu_calls.h"
 #include "platform/winapi/system_metrics.h"
@@ -37,6 +39,14 @@ int KeyOf(char c) {
     default:
         return VK_PACKET;
     }
+}
+
+// The backend's name of a key the tests give as a virtual key.
+Key BackendKey(int vk) {
+    const Key key = KeyOfVirtualKey(vk);
+    if (key == Key::None)
+        throw std::invalid_argument("robot: no key has the virtual key " + std::to_string(vk));
+    return key;
 }
 
 } // namespace
@@ -129,7 +139,7 @@ void Robot::DoubleClick(TPoint p) {
 void Robot::KeyDown(int vk, unsigned mods, bool repeat) {
     InputEvent e;
     e.type = InputEvent::Type::KeyDown;
-    e.vk = vk;
+    e.key = BackendKey(vk);
     e.mods = mods;
     e.repeat = repeat;
     Push(e);
@@ -138,7 +148,7 @@ void Robot::KeyDown(int vk, unsigned mods, bool repeat) {
 void Robot::KeyUp(int vk, unsigned mods) {
     InputEvent e;
     e.type = InputEvent::Type::KeyUp;
-    e.vk = vk;
+    e.key = BackendKey(vk);
     e.mods = mods;
     Push(e);
 }
@@ -191,7 +201,7 @@ void Robot::Type(const std::string& text) {
         KeyDown(vk, mods);
         InputEvent e;
         e.type = InputEvent::Type::Text;
-        e.text = std::string(1, c);
+        e.text = DesktopText(std::string(1, c));
         e.mods = mods;
         Push(e);
         KeyUp(vk, mods);
@@ -201,7 +211,7 @@ void Robot::Type(const std::string& text) {
 }
 
 void Robot::Paste(const std::string& text) {
-    backend_->SetClipboardText(text);
+    backend_->SetClipboardText(DesktopText(text));
     Key(VK_INSERT, kModShift);
 }
 

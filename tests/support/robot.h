@@ -50,14 +50,17 @@ public:
     void Click(const TControl& control) { Click(Centre(control)); }
     void RightClick(TPoint p) { Click(p, MouseButton::Right); }
 
+    // Keys are given as virtual keys; one that no key of the backend has throws.
     void KeyDown(int vk, unsigned mods = 0, bool repeat = false);
     void KeyUp(int vk, unsigned mods = 0);
     // Down and up, with the modifier keys pressed around it as a keyboard would.
     void Key(int vk, unsigned mods = 0);
-    // Each character as a keyboard would send it: a key (where one exists) and its text.
-    // '\b', '\t', '\r' and '\x1b' are the keys Backspace, Tab, Enter and Escape.
+    // Each character (of Windows-1252, as the edits hold it) as a keyboard would send it: a key
+    // (where one exists) and its text. '\b', '\t', '\r' and '\x1b' are the keys Backspace, Tab,
+    // Enter and Escape.
     void Type(const std::string& text);
-    // Puts `text` on the clipboard and presses Shift+Insert.
+    // Puts `text` (Windows-1252, as Type takes it) on the clipboard and presses Shift+Insert.
+    // backend().SetClipboardText puts a desktop's UTF-8 there.
     void Paste(const std::string& text);
     // Opens an edit's context menu with a right click and chooses the item of that caption
     // ("Paste", "Select All" ...); throws when the menu or the item is missing.

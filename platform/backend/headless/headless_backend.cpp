@@ -13,7 +13,7 @@ bool IsPointer(InputEvent::Type type) {
 
 } // namespace
 
-void HeadlessBackend::CreateWindow(const WindowSpec& wanted) {
+void HeadlessBackend::CreateWindow(const TopLevelWindowOptions& wanted) {
     created_ = true;
     visible_ = false;
     bounds_ = wanted.bounds;
@@ -30,6 +30,13 @@ void HeadlessBackend::SetIcon(int width, int height, const std::vector<uint32_t>
     icon_width_ = width;
     icon_height_ = height;
     icon_ = argb;
+}
+
+std::string HeadlessBackend::ClipboardText() {
+    ++clipboard_fetches_;
+    if (clipboard_failure_)
+        throw std::runtime_error(*clipboard_failure_);
+    return clipboard_;
 }
 
 void HeadlessBackend::Present(Raster& raster, const std::vector<TRect>& dirty) {

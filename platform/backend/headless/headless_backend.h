@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/backend.h"
@@ -24,7 +25,7 @@ public:
 
     HeadlessBackend() = default;
 
-    void CreateWindow(const WindowSpec& wanted) override;
+    void CreateWindow(const TopLevelWindowOptions& wanted) override;
     void DestroyWindow() override;
     void ShowWindow(bool visible) override { visible_ = visible; }
     void SetTitle(const std::string& title) override { title_ = title; }
@@ -44,8 +45,15 @@ public:
     bool WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) override;
     uint64_t Now() const override { return now_; }
 
-    std::string ClipboardText() override { return clipboard_; }
+    // Each fetch is counted; while a failure is set, each throws it as std::runtime_error, as a
+    // desktop's clipboard that refuses its text does.
+    std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    bool HasClipboardText() override { return !clipboard_.empty(); }
+    int ClipboardFetches() const { return clipboard_fetches_; }
+    void SetClipboardFailure(std::optional<std::string> message) {
+        clipboard_failure_ = std::move(message);
+    }
     void SetCursor(CursorShape shape) override { cursor_ = shape; }
     void CaptureMouse(bool capture) override { captured_ = capture; }
     void ShowMessageBox(const std::string& caption, const std::string& text) override {
@@ -112,6 +120,8 @@ private:
     std::deque<InputEvent> input_;
     uint64_t now_ = 0;
     std::string clipboard_;
+    int clipboard_fetches_ = 0;
+    std::optional<std::string> clipboard_failure_;
     CursorShape cursor_ = CursorShape::Arrow;
     bool captured_ = false;
     std::vector<MessageBox> message_boxes_;

@@ -15,7 +15,6 @@
 #include "platform/backend/sdl/x11_clipboard.h"
 #include "platform/backend/sdl/x11_errors.h"
 #include "platform/backend/sdl/x11_resources.h"
-#include "platform/system/windows1252.h"
 
 namespace dw {
 namespace {
@@ -194,7 +193,7 @@ int SdlBackend::WatchSurface(void* data, SDL_Event* event) {
     return 0;
 }
 
-void SdlBackend::CreateWindow(const WindowSpec& wanted) {
+void SdlBackend::CreateWindow(const TopLevelWindowOptions& wanted) {
     DestroyWindow();
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     if (wanted.resizable)
@@ -202,8 +201,8 @@ void SdlBackend::CreateWindow(const WindowSpec& wanted) {
     const TRect b = Bounds(wanted.bounds.Left, wanted.bounds.Top,
                            std::max(1, wanted.bounds.Width()), std::max(1, wanted.bounds.Height()));
     const TRect shown = scale_.ToPhysical(b);
-    window_ = SDL_CreateWindow(Windows1252ToUtf8(wanted.title).c_str(), shown.Left, shown.Top,
-                               shown.Width(), shown.Height(), flags);
+    window_ = SDL_CreateWindow(wanted.title.c_str(), shown.Left, shown.Top, shown.Width(),
+                               shown.Height(), flags);
     if (window_ == nullptr)
         throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     ChooseScaleFromResources(b);
@@ -254,7 +253,7 @@ void SdlBackend::ShowWindow(bool visible) {
 
 void SdlBackend::SetTitle(const std::string& title) {
     if (window_ != nullptr)
-        SDL_SetWindowTitle(window_, Windows1252ToUtf8(title).c_str());
+        SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void SdlBackend::SetIcon(int width, int height, const std::vector<uint32_t>& argb) {
@@ -517,15 +516,15 @@ bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         mods_ = Mods(static_cast<SDL_Keymod>(sdl.key.keysym.mod));
-        event.vk = SdlVirtualKey(sdl.key.keysym);
-        if (event.vk == 0)
+        event.key = SdlKey(sdl.key.keysym);
+        if (event.key == Key::None)
             return false;
         event.type = sdl.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
         event.repeat = sdl.key.repeat != 0;
         event.mods = mods_;
         return true;
     case SDL_TEXTINPUT:
-        event.text = Utf8ToWindows1252(sdl.text.text);
+        event.text = sdl.text.text;
         if (event.text.empty())
             return false;
         event.type = InputEvent::Type::Text;
@@ -603,7 +602,7 @@ std::string SdlBackend::ClipboardText() {
     char* text = SDL_GetClipboardText();
     if (text == nullptr)
         return {};
-    std::string result = Utf8ToWindows1252(text, Unmappable::Replace);
+    std::string result = text;
     SDL_free(text);
     return result;
 }
@@ -612,7 +611,7 @@ void SdlBackend::SetClipboardText(const std::string& text) {
     if (X11Clipboard* selection = Selection())
         selection->SetText(text);
     else
-        SDL_SetClipboardText(Windows1252ToUtf8(text).c_str());
+        SDL_SetClipboardText(text.c_str());
 }
 
 bool SdlBackend::HasClipboardText() {
@@ -648,10 +647,8 @@ void SdlBackend::CaptureMouse(bool capture) {
 }
 
 void SdlBackend::ShowMessageBox(const std::string& caption, const std::string& text) {
-    const std::string utf8_caption = Windows1252ToUtf8(caption);
-    const std::string utf8_text = Windows1252ToUtf8(text);
     // Also for logs and for a box that cannot show.
-    std::fprintf(stderr, "%s: %s\n", utf8_caption.c_str(), utf8_text.c_str());
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     std::fflush(stderr);
     // The box runs a loop of its own that never looks at SDL's quit flag, so SIGTERM and
     // SIGINT would go unheard until it is closed: meanwhile they end the program outright.
@@ -661,8 +658,7 @@ void SdlBackend::ShowMessageBox(const std::string& caption, const std::string& t
     sigemptyset(&plain.sa_mask);
     sigaction(SIGTERM, &plain, &term_before);
     sigaction(SIGINT, &plain, &int_before);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, utf8_caption.c_str(), utf8_text.c_str(),
-                             window_);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_);
     sigaction(SIGTERM, &term_before, nullptr);
     sigaction(SIGINT, &int_before, nullptr);
     // The box is modal: what was typed or clicked into the window meanwhile is not for it.

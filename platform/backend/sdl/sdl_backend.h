@@ -31,7 +31,7 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    void CreateWindow(const WindowSpec& wanted) override;
+    void CreateWindow(const TopLevelWindowOptions& wanted) override;
     void DestroyWindow() override;
     void ShowWindow(bool visible) override;
     void SetTitle(const std::string& title) override;

@@ -2,135 +2,145 @@
 
 #include <utility>
 
-#include "platform/winapi/virtual_keys.h"
-
 namespace dw {
 namespace {
 
-template <typename Key, size_t N> int Lookup(const std::pair<Key, int> (&table)[N], Key key) {
-    for (const auto& [k, vk] : table) {
-        if (k == key)
-            return vk;
+template <typename From, size_t N> Key Lookup(const std::pair<From, Key> (&table)[N], From from) {
+    for (const auto& [f, key] : table) {
+        if (f == from)
+            return key;
     }
-    return 0;
+    return Key::None;
 }
 
-// The punctuation keys of the US layout, by the character they carry, as Windows names them.
-constexpr std::pair<SDL_Keycode, int> kPunctuation[] = {
-    {SDLK_SEMICOLON, VK_OEM_1}, {SDLK_EQUALS, VK_OEM_PLUS},    {SDLK_PLUS, VK_OEM_PLUS},
-    {SDLK_COMMA, VK_OEM_COMMA}, {SDLK_MINUS, VK_OEM_MINUS},    {SDLK_PERIOD, VK_OEM_PERIOD},
-    {SDLK_SLASH, VK_OEM_2},     {SDLK_BACKQUOTE, VK_OEM_3},    {SDLK_LEFTBRACKET, VK_OEM_4},
-    {SDLK_BACKSLASH, VK_OEM_5}, {SDLK_RIGHTBRACKET, VK_OEM_6}, {SDLK_QUOTE, VK_OEM_7},
+Key Offset(Key first, int by) {
+    return static_cast<Key>(static_cast<int>(first) + by);
+}
+
+// The punctuation keys of the US layout, by the character they carry.
+constexpr std::pair<SDL_Keycode, Key> kPunctuation[] = {
+    {SDLK_SEMICOLON, Key::Semicolon},
+    {SDLK_EQUALS, Key::Equals},
+    {SDLK_PLUS, Key::Equals},
+    {SDLK_COMMA, Key::Comma},
+    {SDLK_MINUS, Key::Minus},
+    {SDLK_PERIOD, Key::Period},
+    {SDLK_SLASH, Key::Slash},
+    {SDLK_BACKQUOTE, Key::Grave},
+    {SDLK_LEFTBRACKET, Key::LeftBracket},
+    {SDLK_BACKSLASH, Key::Backslash},
+    {SDLK_RIGHTBRACKET, Key::RightBracket},
+    {SDLK_QUOTE, Key::Apostrophe},
 };
 
-constexpr std::pair<SDL_Keycode, int> kNamed[] = {
-    {SDLK_BACKSPACE, VK_BACK},
-    {SDLK_TAB, VK_TAB},
-    {SDLK_RETURN, VK_RETURN},
-    {SDLK_RETURN2, VK_RETURN},
-    {SDLK_ESCAPE, VK_ESCAPE},
-    {SDLK_SPACE, VK_SPACE},
-    {SDLK_PAGEUP, VK_PRIOR},
-    {SDLK_PAGEDOWN, VK_NEXT},
-    {SDLK_END, VK_END},
-    {SDLK_HOME, VK_HOME},
-    {SDLK_LEFT, VK_LEFT},
-    {SDLK_UP, VK_UP},
-    {SDLK_RIGHT, VK_RIGHT},
-    {SDLK_DOWN, VK_DOWN},
-    {SDLK_INSERT, VK_INSERT},
-    {SDLK_DELETE, VK_DELETE},
-    {SDLK_LSHIFT, VK_SHIFT},
-    {SDLK_RSHIFT, VK_SHIFT},
-    {SDLK_LCTRL, VK_CONTROL},
-    {SDLK_RCTRL, VK_CONTROL},
-    {SDLK_LALT, VK_MENU},
-    {SDLK_RALT, VK_MENU},
-    {SDLK_LGUI, VK_LWIN},
-    {SDLK_RGUI, VK_RWIN},
-    {SDLK_APPLICATION, VK_APPS},
-    {SDLK_CAPSLOCK, VK_CAPITAL},
-    {SDLK_NUMLOCKCLEAR, VK_NUMLOCK},
-    {SDLK_SCROLLLOCK, VK_SCROLL},
-    {SDLK_PAUSE, VK_PAUSE},
-    {SDLK_PRINTSCREEN, VK_SNAPSHOT},
-    {SDLK_F1, VK_F1},
-    {SDLK_F2, VK_F2},
-    {SDLK_F3, VK_F3},
-    {SDLK_F4, VK_F4},
-    {SDLK_F5, VK_F5},
-    {SDLK_F6, VK_F6},
-    {SDLK_F7, VK_F7},
-    {SDLK_F8, VK_F8},
-    {SDLK_F9, VK_F9},
-    {SDLK_F10, VK_F10},
-    {SDLK_F11, VK_F11},
-    {SDLK_F12, VK_F12},
+constexpr std::pair<SDL_Keycode, Key> kNamed[] = {
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_RETURN, Key::Return},
+    {SDLK_RETURN2, Key::Return},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_PAGEUP, Key::PageUp},
+    {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_END, Key::End},
+    {SDLK_HOME, Key::Home},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_UP, Key::Up},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_INSERT, Key::Insert},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LSHIFT, Key::Shift},
+    {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},
+    {SDLK_RCTRL, Key::Control},
+    {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},
+    {SDLK_LGUI, Key::LeftSuper},
+    {SDLK_RGUI, Key::RightSuper},
+    {SDLK_APPLICATION, Key::Application},
+    {SDLK_CAPSLOCK, Key::CapsLock},
+    {SDLK_NUMLOCKCLEAR, Key::NumLock},
+    {SDLK_SCROLLLOCK, Key::ScrollLock},
+    {SDLK_PAUSE, Key::Pause},
+    {SDLK_PRINTSCREEN, Key::PrintScreen},
+    {SDLK_F1, Key::F1},
+    {SDLK_F2, Key::F2},
+    {SDLK_F3, Key::F3},
+    {SDLK_F4, Key::F4},
+    {SDLK_F5, Key::F5},
+    {SDLK_F6, Key::F6},
+    {SDLK_F7, Key::F7},
+    {SDLK_F8, Key::F8},
+    {SDLK_F9, Key::F9},
+    {SDLK_F10, Key::F10},
+    {SDLK_F11, Key::F11},
+    {SDLK_F12, Key::F12},
 };
 
-// The keypad by position: with Num Lock off its digit keys move the caret, as on Windows.
+// The keypad by position: with Num Lock off its digit keys move the caret.
 struct KeypadKey {
     SDL_Scancode scancode;
-    int with_num_lock;
-    int without_num_lock;
+    Key with_num_lock;
+    Key without_num_lock;
 };
 
 constexpr KeypadKey kKeypad[] = {
-    {SDL_SCANCODE_KP_0, VK_NUMPAD0, VK_INSERT},
-    {SDL_SCANCODE_KP_1, VK_NUMPAD0 + 1, VK_END},
-    {SDL_SCANCODE_KP_2, VK_NUMPAD0 + 2, VK_DOWN},
-    {SDL_SCANCODE_KP_3, VK_NUMPAD0 + 3, VK_NEXT},
-    {SDL_SCANCODE_KP_4, VK_NUMPAD0 + 4, VK_LEFT},
-    {SDL_SCANCODE_KP_5, VK_NUMPAD0 + 5, VK_CLEAR},
-    {SDL_SCANCODE_KP_6, VK_NUMPAD0 + 6, VK_RIGHT},
-    {SDL_SCANCODE_KP_7, VK_NUMPAD0 + 7, VK_HOME},
-    {SDL_SCANCODE_KP_8, VK_NUMPAD0 + 8, VK_UP},
-    {SDL_SCANCODE_KP_9, VK_NUMPAD0 + 9, VK_PRIOR},
-    {SDL_SCANCODE_KP_PERIOD, VK_DECIMAL, VK_DELETE},
-    {SDL_SCANCODE_KP_ENTER, VK_RETURN, VK_RETURN},
-    {SDL_SCANCODE_KP_PLUS, VK_ADD, VK_ADD},
-    {SDL_SCANCODE_KP_MINUS, VK_SUBTRACT, VK_SUBTRACT},
-    {SDL_SCANCODE_KP_MULTIPLY, VK_MULTIPLY, VK_MULTIPLY},
-    {SDL_SCANCODE_KP_DIVIDE, VK_DIVIDE, VK_DIVIDE},
+    {SDL_SCANCODE_KP_0, Key::Keypad0, Key::Insert},
+    {SDL_SCANCODE_KP_1, Key::Keypad1, Key::End},
+    {SDL_SCANCODE_KP_2, Key::Keypad2, Key::Down},
+    {SDL_SCANCODE_KP_3, Key::Keypad3, Key::PageDown},
+    {SDL_SCANCODE_KP_4, Key::Keypad4, Key::Left},
+    {SDL_SCANCODE_KP_5, Key::Keypad5, Key::KeypadClear},
+    {SDL_SCANCODE_KP_6, Key::Keypad6, Key::Right},
+    {SDL_SCANCODE_KP_7, Key::Keypad7, Key::Home},
+    {SDL_SCANCODE_KP_8, Key::Keypad8, Key::Up},
+    {SDL_SCANCODE_KP_9, Key::Keypad9, Key::PageUp},
+    {SDL_SCANCODE_KP_PERIOD, Key::KeypadDecimal, Key::Delete},
+    {SDL_SCANCODE_KP_ENTER, Key::Return, Key::Return},
+    {SDL_SCANCODE_KP_PLUS, Key::KeypadAdd, Key::KeypadAdd},
+    {SDL_SCANCODE_KP_MINUS, Key::KeypadSubtract, Key::KeypadSubtract},
+    {SDL_SCANCODE_KP_MULTIPLY, Key::KeypadMultiply, Key::KeypadMultiply},
+    {SDL_SCANCODE_KP_DIVIDE, Key::KeypadDivide, Key::KeypadDivide},
 };
 
 // For layouts whose keys carry characters outside ASCII: the key that sits in the same place
 // on the US layout.
-constexpr std::pair<SDL_Scancode, int> kPunctuationByPlace[] = {
-    {SDL_SCANCODE_SEMICOLON, VK_OEM_1},   {SDL_SCANCODE_EQUALS, VK_OEM_PLUS},
-    {SDL_SCANCODE_COMMA, VK_OEM_COMMA},   {SDL_SCANCODE_MINUS, VK_OEM_MINUS},
-    {SDL_SCANCODE_PERIOD, VK_OEM_PERIOD}, {SDL_SCANCODE_SLASH, VK_OEM_2},
-    {SDL_SCANCODE_GRAVE, VK_OEM_3},       {SDL_SCANCODE_LEFTBRACKET, VK_OEM_4},
-    {SDL_SCANCODE_BACKSLASH, VK_OEM_5},   {SDL_SCANCODE_RIGHTBRACKET, VK_OEM_6},
-    {SDL_SCANCODE_APOSTROPHE, VK_OEM_7},
+constexpr std::pair<SDL_Scancode, Key> kPunctuationByPlace[] = {
+    {SDL_SCANCODE_SEMICOLON, Key::Semicolon},   {SDL_SCANCODE_EQUALS, Key::Equals},
+    {SDL_SCANCODE_COMMA, Key::Comma},           {SDL_SCANCODE_MINUS, Key::Minus},
+    {SDL_SCANCODE_PERIOD, Key::Period},         {SDL_SCANCODE_SLASH, Key::Slash},
+    {SDL_SCANCODE_GRAVE, Key::Grave},           {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
+    {SDL_SCANCODE_BACKSLASH, Key::Backslash},   {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
+    {SDL_SCANCODE_APOSTROPHE, Key::Apostrophe},
 };
 
-int ByPlace(SDL_Scancode scancode) {
+Key ByPlace(SDL_Scancode scancode) {
     if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
-        return 'A' + (scancode - SDL_SCANCODE_A);
+        return Offset(Key::A, scancode - SDL_SCANCODE_A);
     if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
-        return '1' + (scancode - SDL_SCANCODE_1);
+        return Offset(Key::Digit1, scancode - SDL_SCANCODE_1);
     if (scancode == SDL_SCANCODE_0)
-        return '0';
+        return Key::Digit0;
     return Lookup(kPunctuationByPlace, scancode);
 }
 
 } // namespace
 
-int SdlVirtualKey(const SDL_Keysym& key) {
+Key SdlKey(const SDL_Keysym& key) {
     for (const auto& k : kKeypad) {
         if (k.scancode == key.scancode)
             return (key.mod & KMOD_NUM) ? k.with_num_lock : k.without_num_lock;
     }
     const SDL_Keycode sym = key.sym;
     if (sym >= SDLK_a && sym <= SDLK_z)
-        return 'A' + (sym - SDLK_a);
+        return Offset(Key::A, sym - SDLK_a);
     if (sym >= SDLK_0 && sym <= SDLK_9)
-        return sym;
-    if (const int vk = Lookup(kPunctuation, sym))
-        return vk;
-    if (const int vk = Lookup(kNamed, sym))
-        return vk;
+        return Offset(Key::Digit0, sym - SDLK_0);
+    if (const Key k = Lookup(kPunctuation, sym); k != Key::None)
+        return k;
+    if (const Key k = Lookup(kNamed, sym); k != Key::None)
+        return k;
     return ByPlace(key.scancode);
 }
 

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include "platform/backend/key.h"
+
 namespace dw {
 
-// The Windows virtual-key code of a key, or 0 for a key Windows has no code for.
-int SdlVirtualKey(const SDL_Keysym& key);
+// The key of an SDL key event, or Key::None for a key the program has no name for.
+Key SdlKey(const SDL_Keysym& key);
 
 } // namespace dw

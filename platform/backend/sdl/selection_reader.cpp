@@ -118,14 +118,15 @@ std::string SelectionReader::TakeText() {
         raw.resize(nul);
     switch (type_) {
     case Type::String:
-        return Latin1ToWindows1252(raw);
+        return Latin1ToUtf8(raw);
     case Type::CompoundText:
         // Without escape sequences, compound text is Latin-1.
         if (raw.find('\x1B') != std::string::npos)
             return {};
-        return Latin1ToWindows1252(raw);
+        return Latin1ToUtf8(raw);
     default:
-        return Utf8ToWindows1252(raw, Unmappable::Replace);
+        // As the owner wrote it: what is ill-formed is for the reader of the text to judge.
+        return raw;
     }
 }
 

@@ -53,7 +53,7 @@ public:
     Failure failure() const { return failure_; }
     // The size of a text refused as too large, where the owner told it; 0 where it did not.
     size_t refused_size() const { return refused_size_; }
-    // The text in Windows-1252 ('?' for what it lacks), once answered without a failure.
+    // The text in UTF-8, once answered without a failure.
     std::string TakeText();
 
 private:

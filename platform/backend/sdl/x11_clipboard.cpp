@@ -356,7 +356,7 @@ bool X11Clipboard::HasText() {
 
 void X11Clipboard::SetText(const std::string& text) {
     own_text_ = text;
-    own_utf8_ = std::make_shared<const std::string>(Windows1252ToUtf8(text));
+    own_utf8_ = std::make_shared<const std::string>(text);
     own_latin1_.reset();
     owned_since_ = ServerTime();
     XSetSelectionOwner(display_, clipboard_, window_, owned_since_);
@@ -466,7 +466,7 @@ bool X11Clipboard::Answer(const XEvent& event, Xid property) {
     } else if (request.target == XA_STRING) {
         // Made when first asked for: most requestors take UTF-8.
         if (!own_latin1_)
-            own_latin1_ = std::make_shared<const std::string>(Windows1252ToLatin1(own_text_));
+            own_latin1_ = std::make_shared<const std::string>(Utf8ToLatin1(own_text_));
         data = own_latin1_;
         type = XA_STRING;
     }

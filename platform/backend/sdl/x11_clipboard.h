@@ -32,7 +32,7 @@ public:
     X11Clipboard(const X11Clipboard&) = delete;
     X11Clipboard& operator=(const X11Clipboard&) = delete;
 
-    // Windows-1252. Throws std::runtime_error, with a message for the user, when the text is too
+    // UTF-8. Throws std::runtime_error, with a message for the user, when the text is too
     // large or its owner does not hand it over in time.
     std::string Text();
     // Cheap: asks the owner for the forms it offers, not for the text.

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "platform/controls/clipboard.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/panel.h"
+#include "platform/winapi/clipboard_calls.h"
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window.h"
 #include "tests/support/robot.h"
@@ -108,6 +111,24 @@ TEST_F(ProgramCalls, ClipboardTextAndMessageBox) {
     EXPECT_EQ(boxes[0].text, "Nothing here.");
     EXPECT_EQ(boxes[1].caption, "Keys") << "an empty caption: the application's title";
     EXPECT_EQ(boxes[1].text, "Untitled.");
+}
+
+TEST_F(ProgramCalls, ClipboardTextIsUtf8OnTheDesktop) {
+    Clipboard().SetAsText("caf\xE9 \x80");
+    EXPECT_EQ(robot.backend().ClipboardText(), "caf\xC3\xA9 \xE2\x82\xAC");
+    robot.backend().SetClipboardText("\xE2\x88\x92"
+                                     "5 \xC3\xA9");
+    EXPECT_EQ(Clipboard().AsText(), "?5 \xE9") << "'?' for what it lacks";
+
+    // A refusal reaches the caller, and leaves the clipboard closed for the next one.
+    robot.backend().SetClipboardFailure("The text on the clipboard is too large to paste.");
+    EXPECT_THROW(Clipboard().AsText(), std::runtime_error);
+    EXPECT_TRUE(OpenClipboard(form->Handle())) << "closed again after the refusal";
+    CloseClipboard();
+    robot.backend().SetClipboardFailure(std::nullopt);
+    Clipboard().SetAsText("after");
+    EXPECT_EQ(robot.backend().ClipboardText(), "after");
+    EXPECT_EQ(Clipboard().AsText(), "after");
 }
 
 } // namespace

@@ -220,9 +220,28 @@ TEST_F(Input, KeysGoToTheFocusWindow) {
         UINT msg;
         std::vector<WPARAM> chars;
     };
+    // Text as an input method sends it, in the backend's UTF-8.
+    const auto composed = [&](const std::string& utf8) {
+        robot.KeyDown(VK_PACKET);
+        InputEvent e;
+        e.type = InputEvent::Type::Text;
+        e.text = utf8;
+        robot.backend().Push(e);
+        robot.Pump();
+        robot.KeyUp(VK_PACKET);
+    };
     const Case cases[] = {
         {"text", [&] { robot.Type("aZ5 -"); }, WM_CHAR, {'a', 'Z', '5', ' ', '-'}},
         {"8-bit text", [&] { robot.Type("\xE9\xA3"); }, WM_CHAR, {0xE9, 0xA3}},
+        {"UTF-8", [&] { composed("\xC3\xA9\xE2\x82\xAC"); }, WM_CHAR, {0xE9, 0x80}},
+        {"beyond Windows-1252, not typed",
+         [&] {
+             composed("a\xD0\x96"
+                      "b\xE2\x88\x92"
+                      "c");
+         },
+         WM_CHAR,
+         {'a', 'b', 'c'}},
         {"Backspace", [&] { robot.Key(VK_BACK); }, WM_CHAR, {8}},
         {"Enter", [&] { robot.Key(VK_RETURN); }, WM_CHAR, {13}},
         {"Escape", [&] { robot.Key(VK_ESCAPE); }, WM_CHAR, {27}},

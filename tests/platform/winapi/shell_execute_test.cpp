@@ -112,7 +112,7 @@ TEST_F(ShellExecute, WhileTheVerdictIsAwaitedTimersRunAndPaintsHappenButInputWai
     // more than a double click's time after the first.
     InputEvent key;
     key.type = InputEvent::Type::KeyDown;
-    key.vk = 'A';
+    key.key = Key::A;
     robot.backend().PushAt(t0 + 200, key);
     InputEvent text;
     text.type = InputEvent::Type::Text;

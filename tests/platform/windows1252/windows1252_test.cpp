@@ -103,6 +103,25 @@ TEST(Latin1, KeepsWhatBothCodePagesShareAndReplacesTheRest) {
     EXPECT_EQ(dw::Latin1ToWindows1252("caf\xE9 \x80"), "caf\xE9 ?") << "a text";
 }
 
+TEST(Latin1, ThroughUtf8ItMeansWhatItMeansInWindows1252) {
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(dw::Utf8ToLatin1(dw::Latin1ToUtf8(one)), one) << "Latin-1 byte " << b;
+        // The selection's Latin-1 and our own text for its Latin-1 requestors, by way of UTF-8,
+        // come out as the direct conversions make them.
+        EXPECT_EQ(dw::Utf8ToWindows1252(dw::Latin1ToUtf8(one), dw::Unmappable::Replace),
+                  dw::Latin1ToWindows1252(one))
+            << "Latin-1 byte " << b;
+        EXPECT_EQ(dw::Utf8ToLatin1(dw::Windows1252ToUtf8(one)), dw::Windows1252ToLatin1(one))
+            << "Windows-1252 byte " << b;
+    }
+    EXPECT_EQ(dw::Latin1ToUtf8("d\xE9j\xE0"), "d\xC3\xA9j\xC3\xA0");
+    EXPECT_EQ(dw::Utf8ToLatin1("\xE2\x82\xAC"
+                               "5 caf\xC3\xA9 \x80\xF0\x9F\x98\x80"),
+              "?5 caf\xE9 ??")
+        << "what Latin-1 lacks, and ill-formed pieces";
+}
+
 TEST(Windows1252ToUtf8, EncodesEachWidth) {
     const TextCase cases[] = {
         {"empty", "", ""},

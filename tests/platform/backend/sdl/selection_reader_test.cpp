@@ -32,21 +32,22 @@ struct WholeCase {
 
 TEST(SelectionReader, AnswersOfOneRequestEach) {
     const WholeCase cases[] = {
-        {"UTF-8, '?' for what the code page lacks",
+        {"UTF-8 as it came, ill-formed pieces too",
          {{false, Type::Utf8String, 8,
            "\xE2\x88\x92"
-           "5\xC3\xA4"}},
-         "?5\xE4",
+           "5\xC3\xA4\x80"}},
+         "\xE2\x88\x92"
+         "5\xC3\xA4\x80",
          Failure::None,
          {Target::Utf8String}},
         {"no UTF-8: Latin-1 STRING",
          {{true}, {false, Type::String, 8, "caf\xE9\x85"}},
-         "caf\xE9?",
+         "caf\xC3\xA9\xC2\x85",
          Failure::None,
          {Target::Utf8String, Target::String}},
         {"only TEXT, answered as compound text without escapes",
          {{true}, {true}, {false, Type::CompoundText, 8, "d\xE9j\xE0"}},
-         "d\xE9j\xE0",
+         "d\xC3\xA9j\xC3\xA0",
          Failure::None,
          {Target::Utf8String, Target::String, Target::Text}},
         {"compound text with an escape sequence is not read",
@@ -104,7 +105,7 @@ TEST(SelectionReader, AssemblesAnIncrementalTransfer) {
     reader.Piece(4, "", false);
     EXPECT_TRUE(reader.Finished()) << "the empty piece ends it";
     EXPECT_EQ(reader.failure(), Failure::None);
-    EXPECT_EQ(reader.TakeText(), "ab\xE4z") << "a character split between two pieces";
+    EXPECT_EQ(reader.TakeText(), "ab\xC3\xA4z") << "a character split between two pieces";
 }
 
 TEST(SelectionReader, DrainsARefusedIncrementalTransferToItsEnd) {

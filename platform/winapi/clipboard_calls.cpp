@@ -1,0 +1,129 @@
+#include "platform/winapi/clipboard_calls.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/winapi/backend_translation.h"
+#include "platform/winapi/window_system.h"
+
+using dw::WindowSystem;
+
+namespace {
+
+// Drops the block the clipboard holds.
+void Release(WindowSystem& system) {
+    dw::ClipboardState& clipboard = system.clipboard();
+    if (clipboard.held != nullptr)
+        system.memory().Free(clipboard.held);
+    clipboard.held = nullptr;
+}
+
+// The system while the clipboard is open, else nullptr.
+WindowSystem* OpenSystem() {
+    WindowSystem* system = WindowSystem::Get();
+    return system != nullptr && system->clipboard().open ? system : nullptr;
+}
+
+} // namespace
+
+HGLOBAL GlobalAlloc(UINT /*flags*/, SIZE_T bytes) {
+    WindowSystem* system = WindowSystem::Get();
+    return system != nullptr ? system->memory().Alloc(bytes) : nullptr;
+}
+
+void* GlobalLock(HGLOBAL block) {
+    WindowSystem* system = WindowSystem::Get();
+    std::string* bytes = system != nullptr ? system->memory().Find(block) : nullptr;
+    return bytes != nullptr ? bytes->data() : nullptr;
+}
+
+BOOL GlobalUnlock(HGLOBAL /*block*/) {
+    // Nothing is ever locked in place, so no block stays locked.
+    return FALSE;
+}
+
+SIZE_T GlobalSize(HGLOBAL block) {
+    WindowSystem* system = WindowSystem::Get();
+    const std::string* bytes = system != nullptr ? system->memory().Find(block) : nullptr;
+    return bytes != nullptr ? bytes->size() : 0;
+}
+
+HGLOBAL GlobalFree(HGLOBAL block) {
+    WindowSystem* system = WindowSystem::Get();
+    if (system == nullptr || block == system->clipboard().held || !system->memory().Free(block))
+        return block;
+    return nullptr;
+}
+
+BOOL OpenClipboard(HWND owner) {
+    WindowSystem* system = WindowSystem::Get();
+    if (system == nullptr)
+        return FALSE;
+    dw::ClipboardState& clipboard = system->clipboard();
+    if (clipboard.open && clipboard.opener != owner)
+        return FALSE;
+    clipboard.open = true;
+    clipboard.opener = owner;
+    return TRUE;
+}
+
+BOOL CloseClipboard() {
+    WindowSystem* system = OpenSystem();
+    if (system == nullptr)
+        return FALSE;
+    Release(*system);
+    dw::ClipboardState& clipboard = system->clipboard();
+    const bool emptied = clipboard.emptied;
+    clipboard = {};
+    if (emptied)
+        system->backend().SetClipboardText({});
+    return TRUE;
+}
+
+BOOL EmptyClipboard() {
+    WindowSystem* system = OpenSystem();
+    if (system == nullptr)
+        return FALSE;
+    Release(*system);
+    system->clipboard().emptied = true;
+    return TRUE;
+}
+
+BOOL IsClipboardFormatAvailable(UINT format) {
+    WindowSystem* system = WindowSystem::Get();
+    return system != nullptr && format == CF_TEXT && system->backend().HasClipboardText() ? TRUE
+                                                                                          : FALSE;
+}
+
+HANDLE GetClipboardData(UINT format) {
+    WindowSystem* system = OpenSystem();
+    if (system == nullptr || format != CF_TEXT)
+        return nullptr;
+    dw::ClipboardState& clipboard = system->clipboard();
+    if (clipboard.held != nullptr || clipboard.emptied)
+        return clipboard.held;
+    std::string text = dw::PastedText(system->backend().ClipboardText());
+    text.resize(std::min(text.size(), text.find('\0')));
+    if (text.empty())
+        return nullptr;
+    text += '\0';
+    clipboard.held = system->memory().Adopt(std::move(text));
+    return clipboard.held;
+}
+
+HANDLE SetClipboardData(UINT format, HANDLE data) {
+    WindowSystem* system = OpenSystem();
+    const std::string* bytes = system != nullptr ? system->memory().Find(data) : nullptr;
+    if (bytes == nullptr || format != CF_TEXT)
+        return nullptr;
+    std::string_view text = *bytes;
+    text = text.substr(0, text.find('\0'));
+    system->backend().SetClipboardText(dw::DesktopText(text));
+    dw::ClipboardState& clipboard = system->clipboard();
+    if (clipboard.held != data)
+        Release(*system);
+    clipboard.held = data;
+    clipboard.emptied = false;
+    return data;
+}

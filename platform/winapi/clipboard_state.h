@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/winapi/handles.h"
+
+namespace dw {
+
+// The clipboard as the Windows calls see it between OpenClipboard and CloseClipboard: who has it
+// open, and the one block of text it holds meanwhile (fetched from the desktop for
+// GetClipboardData, or given by SetClipboardData), which is the clipboard's own and is freed
+// when it is emptied or closed.
+struct ClipboardState {
+    bool open = false;
+    HWND opener = nullptr;
+    HGLOBAL held = nullptr;
+    // Emptied, and nothing set since: the desktop's clipboard is emptied on closing.
+    bool emptied = false;
+};
+
+} // namespace dw

@@ -1,0 +1,43 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/winapi/window.h"
+#include "tests/support/robot.h"
+
+namespace dw::test {
+namespace {
+
+TEST(DesktopCalls, TheWorkArea) {
+    RECT area{1, 2, 3, 4};
+    EXPECT_FALSE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) << "no window system";
+    Robot robot;
+    robot.backend().SetWorkArea({0, 24, 1280, 1000});
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
+    EXPECT_EQ(area, (RECT{0, 24, 1280, 1000}));
+    EXPECT_FALSE(SystemParametersInfoA(0x0001, 0, &area, 0)) << "the one setting asked for";
+    EXPECT_FALSE(SystemParametersInfoA(SPI_GETWORKAREA, 0, nullptr, 0));
+}
+
+TEST(DesktopCalls, MessageBoxesAndTitlesReachTheDesktopInUtf8) {
+    EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OK), 0) << "no window system";
+    Robot robot;
+    EXPECT_EQ(MessageBoxA(nullptr, "Caf\xE9 \x80", "R\xE9sum\xE9", MB_OK | MB_ICONERROR), IDOK);
+    EXPECT_EQ(MessageBoxA(nullptr, "plain", nullptr, MB_OK), IDOK);
+    const auto& boxes = robot.backend().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].caption, "R\xC3\xA9sum\xC3\xA9");
+    EXPECT_EQ(boxes[0].text, "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(boxes[1].caption, "Error") << "a box without a caption";
+
+    const HWND main = CreateWindowExA(0, "Test", "Caf\xE9", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                      200, 100, nullptr, DefWindowProcA);
+    robot.Pump();
+    EXPECT_EQ(robot.backend().Title(), "Caf\xC3\xA9") << "created with its title";
+    SetWindowTextA(main, "\x93quoted\x94");
+    EXPECT_EQ(robot.backend().Title(), "\xE2\x80\x9Cquoted\xE2\x80\x9D") << "and retitled";
+    DestroyWindow(main);
+}
+
+} // namespace
+} // namespace dw::test
