@@ -1,7 +1,6 @@
 #include "platform/controls/win_control.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/controls/graphic_control.h"
 #include "platform/graphics/color.h"
@@ -170,7 +169,8 @@ void TWinControl::RemoveControl(TControl* control) {
 }
 
 TControl* TWinControl::ControlAtPos(TPoint p, bool allow_disabled, bool allow_windows) const {
-    for (TControl* c : std::views::reverse(controls_)) {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* c = *it;
         if (!allow_windows && dynamic_cast<TWinControl*>(c))
             continue;
         if (c->Visible() && (c->Enabled() || allow_disabled) && c->BoundsRect().Contains(p))

@@ -1,7 +1,6 @@
 #include "platform/winapi/mouse_router.h"
 
 #include <cstdlib>
-#include <ranges>
 
 #include "platform/winapi/system_metrics.h"
 #include "platform/winapi/virtual_keys.h"
@@ -122,8 +121,8 @@ bool MouseRouter::Probe(HWND hwnd, TPoint screen, Hit& hit) {
         for (const WindowRecord* c : w->children)
             if (c->Visible())
                 children.push_back(c->handle);
-        for (HWND child : std::views::reverse(children))
-            if (Probe(child, screen, hit))
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (Probe(*it, screen, hit))
                 return true;
     }
     const LRESULT code = SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
