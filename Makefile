@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 # is given): no tests, benchmarks or fuzz targets, and none of their packages.
 RUN_BUILD = $(if $(filter file,$(origin BUILD)),build-run,$(BUILD))
 
-.PHONY: run test build deps test-deps bench format package
+.PHONY: run test build deps test-deps bench format package tidy
 
 deps:
 	@tools/install-deps.sh
@@ -26,6 +26,12 @@ test: test-deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# clang-tidy with the checks of .clang-tidy over our own sources, by the compile commands of the
+# test build; any finding fails.
+tidy: test-deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "^$(CURDIR)/(app|editor|controls|platform|tests)/"
 
 # An optimised build of its own with the tests' programs (build-bench unless BUILD is given),
 # installed inside it; then the benchmark programs, start-up beside the bare SDL2 floor, and

@@ -6,7 +6,7 @@ packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libfreetype-dev libfo
   fonts-dejavu-core fonts-liberation2 fonts-wine xdg-utils)
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-utils imagemagick openbox
-    clang libclang-rt-14-dev valgrind python3)
+    clang clang-tidy libclang-rt-14-dev valgrind python3)
 fi
 # Making the Debian package (dpkg-shlibdeps finds the library versions, CPack sorts the files
 # with `file`); the tests also check the package and the desktop files.

@@ -125,9 +125,9 @@ TRect MenuLevel::ItemRect(int index) const {
     return {kBorder, top, size_.cx - kBorder, top + h};
 }
 
-int MenuLevel::ItemAt(TPoint p) const {
+int MenuLevel::ItemAt(TPoint client) const {
     for (int i = 0; i < Count(); ++i)
-        if (ItemRect(i).Contains(p))
+        if (ItemRect(i).Contains(client))
             return i;
     return -1;
 }

@@ -164,11 +164,11 @@ void PopupMenu::CloseFrom(int level) {
     depth_ = std::min(depth_, level);
 }
 
-std::pair<int, int> PopupMenu::Find(TPoint p) const {
+std::pair<int, int> PopupMenu::Find(TPoint root_client) const {
     for (int l = depth_ - 1; l >= 0; --l) {
         const TRect place = Level(l).Place();
-        if (place.Contains(p))
-            return {l, Level(l).ItemAt({p.x - place.Left, p.y - place.Top})};
+        if (place.Contains(root_client))
+            return {l, Level(l).ItemAt({root_client.x - place.Left, root_client.y - place.Top})};
     }
     return {-1, -1};
 }
@@ -287,10 +287,10 @@ void PopupMenu::Hover(int level, int index) {
         SetTimer(first, kSubmenuTimer, kSubmenuDelay);
 }
 
-void PopupMenu::Mouse(UINT msg, TPoint p) {
-    const auto [level, index] = Find(p);
+void PopupMenu::Mouse(UINT msg, TPoint root_client) {
+    const auto [level, index] = Find(root_client);
     if (msg == WM_MOUSEMOVE) {
-        POINT screen = p;
+        POINT screen = root_client;
         ClientToScreen(GetAncestor(Level(0).Handle(), GA_ROOT), &screen);
         if (screen == pointer_)
             return;
@@ -314,7 +314,7 @@ void PopupMenu::Mouse(UINT msg, TPoint p) {
             }
             return;
         }
-        POINT screen = p;
+        POINT screen = root_client;
         ClientToScreen(GetAncestor(Level(0).Handle(), GA_ROOT), &screen);
         const bool again = !request_.anchor.IsEmpty() && request_.anchor.Contains(screen) &&
                            GetTickCount() - opened_at_ <= metrics::kDoubleClickTime;

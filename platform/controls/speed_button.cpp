@@ -9,6 +9,39 @@
 
 namespace {
 
+// Which of the glyph's images shows a state; -1 for a disabled one drawn from the up image.
+int GlyphIndex(TButtonState state, int glyphs) {
+    switch (state) {
+    case bsUp:
+        return 0;
+    case bsDisabled:
+        return glyphs > 1 ? 1 : -1;
+    case bsDown:
+        return glyphs > 2 ? 2 : 0;
+    case bsExclusive:
+        return glyphs > 3 ? 3 : (glyphs > 2 ? 2 : 0);
+    }
+    return 0;
+}
+
+// The image's parts darker than a light grey, at `at`: in highlight one pixel down and right,
+// then in shadow over it.
+void EmbossDarkParts(dw::Painter& painter, const dw::Raster& image, TPoint at, TSize size,
+                     uint32_t key) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const uint32_t ink = dw::ToPixel(pass == 0 ? clBtnHighlight : clBtnShadow);
+        const int shift = pass == 0 ? 1 : 0;
+        for (int iy = 0; iy < size.cy; ++iy)
+            for (int ix = 0; ix < size.cx; ++ix) {
+                const uint32_t p = image.Pixel(ix, iy) & 0xFFFFFF;
+                const unsigned luma =
+                    ((p >> 16 & 0xFF) * 30 + (p >> 8 & 0xFF) * 59 + (p & 0xFF) * 11) / 100;
+                if (p != key && luma < 0xC0)
+                    painter.Plot(at.x + ix + shift, at.y + iy + shift, ink);
+            }
+    }
+}
+
 struct ButtonLayout {
     TPoint glyph;
     TPoint text;
@@ -259,21 +292,7 @@ void TSpeedButton::DrawGlyph(TCanvas& canvas, int x, int y) const {
         return;
     const int w = FGlyph->Width() / FNumGlyphs;
     const int h = FGlyph->Height();
-    int index = 0;
-    switch (FState) {
-    case bsUp:
-        index = 0;
-        break;
-    case bsDisabled:
-        index = FNumGlyphs > 1 ? 1 : -1;
-        break;
-    case bsDown:
-        index = FNumGlyphs > 2 ? 2 : 0;
-        break;
-    case bsExclusive:
-        index = FNumGlyphs > 3 ? 3 : (FNumGlyphs > 2 ? 2 : 0);
-        break;
-    }
+    const int index = GlyphIndex(FState, FNumGlyphs);
     dw::Painter painter(*canvas.Handle());
     const uint32_t key = dw::ToPixel(FGlyph->TransparentColor());
     const dw::Raster& image = FGlyph->Image();
@@ -283,18 +302,7 @@ void TSpeedButton::DrawGlyph(TCanvas& canvas, int x, int y) const {
         return;
     }
     // No disabled image: the dark parts of the up image, embossed.
-    for (int pass = 0; pass < 2; ++pass) {
-        const uint32_t ink = dw::ToPixel(pass == 0 ? clBtnHighlight : clBtnShadow);
-        const int shift = pass == 0 ? 1 : 0;
-        for (int iy = 0; iy < h; ++iy)
-            for (int ix = 0; ix < w; ++ix) {
-                const uint32_t p = image.Pixel(ix, iy) & 0xFFFFFF;
-                const unsigned luma =
-                    ((p >> 16 & 0xFF) * 30 + (p >> 8 & 0xFF) * 59 + (p & 0xFF) * 11) / 100;
-                if (p != key && luma < 0xC0)
-                    painter.Plot(x + ix + shift, y + iy + shift, ink);
-            }
-    }
+    EmbossDarkParts(painter, image, {x, y}, {w, h}, key);
 }
 
 void TSpeedButton::Paint() {

@@ -16,9 +16,10 @@ TimerEvent& TimerEvent::operator=(const TNotifyEvent& event) {
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
 
+// Only the kill: UpdateTimer throws when no timer can be started, and a destructor must not.
 TTimer::~TTimer() {
-    FEnabled = false;
-    UpdateTimer();
+    if (FTimerId != 0)
+        KillTimer(nullptr, FTimerId);
 }
 
 void TTimer::SetEnabled(bool v) {

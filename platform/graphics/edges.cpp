@@ -33,6 +33,28 @@ void Shrink(TRect& r, const Sides& s) {
     r.Bottom -= s.bottom;
 }
 
+struct LayerColors {
+    TColor light;
+    TColor dark;
+};
+
+// The colours of an edge's outer or inner layer, raised or else sunken.
+LayerColors ColorsOf(bool outer, bool raised, unsigned flags) {
+    if (flags & BF_MONO) {
+        const TColor c = outer ? clWindowFrame : clWindow;
+        return {c, c};
+    }
+    if (flags & BF_FLAT) {
+        const TColor c = outer ? clBtnShadow : clBtnFace;
+        return {c, c};
+    }
+    if (raised) {
+        const bool soft = flags & BF_SOFT;
+        return {outer != soft ? cl3DLight : clBtnHighlight, outer ? cl3DDkShadow : clBtnShadow};
+    }
+    return {outer ? clBtnShadow : cl3DDkShadow, outer ? clBtnHighlight : cl3DLight};
+}
+
 } // namespace
 
 namespace dw {
@@ -50,21 +72,8 @@ void DrawEdge(const DeviceContext& dc, TRect& rect, unsigned edge, unsigned flag
         const bool sunken = edge & (outer ? BDR_SUNKENOUTER : BDR_SUNKENINNER);
         if (!raised && !sunken)
             continue;
-        TColor light = 0;
-        TColor dark = 0;
-        if (mono) {
-            light = dark = outer ? clWindowFrame : clWindow;
-        } else if (flat) {
-            light = dark = outer ? clBtnShadow : clBtnFace;
-        } else if (raised) {
-            const bool soft = flags & BF_SOFT;
-            light = outer != soft ? cl3DLight : clBtnHighlight;
-            dark = outer ? cl3DDkShadow : clBtnShadow;
-        } else {
-            light = outer ? clBtnShadow : cl3DDkShadow;
-            dark = outer ? clBtnHighlight : cl3DLight;
-        }
-        FrameLine(painter, r, sides, ToPixel(light), ToPixel(dark));
+        const LayerColors colors = ColorsOf(outer, raised, flags);
+        FrameLine(painter, r, sides, ToPixel(colors.light), ToPixel(colors.dark));
         Shrink(r, sides);
     }
     if (flags & BF_MIDDLE)

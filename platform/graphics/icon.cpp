@@ -1,5 +1,6 @@
 #include "platform/graphics/icon.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -31,6 +32,23 @@ bool IsPng(std::span<const uint8_t> d) {
     static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return d.size() >= sizeof kSignature &&
            std::equal(std::begin(kSignature), std::end(kSignature), d.begin());
+}
+
+// The AND mask that follows the colours gives each pixel its alpha, unless 32-bit colours
+// carry alpha of their own.
+void ApplyMask(dw::DibImage& dib, std::span<const uint8_t> mask_rows, size_t stride) {
+    if (dib.bits == 32 && std::any_of(dib.pixels.begin(), dib.pixels.end(),
+                                      [](uint32_t p) { return (p >> 24) != 0; }))
+        return;
+    for (int y = 0; y < dib.height; ++y) {
+        // The mask is stored bottom row first; a set bit is a transparent pixel.
+        const uint8_t* mask = mask_rows.data() + (dib.height - 1 - y) * stride;
+        for (int x = 0; x < dib.width; ++x) {
+            uint32_t& p = dib.pixels[static_cast<size_t>(y) * dib.width + x];
+            const bool clear = (mask[x >> 3] >> (7 - (x & 7))) & 1;
+            p = (p & 0xFFFFFF) | (clear ? 0u : 0xFF000000u);
+        }
+    }
 }
 
 } // namespace
@@ -71,21 +89,7 @@ void TIcon::LoadFromBytes(const std::vector<uint8_t>& bytes) {
         const size_t stride = dw::DibStride(dib.width, 1);
         if (mask_at > entry.size() || stride * dib.height > entry.size() - mask_at)
             Fail("the mask of picture " + std::to_string(i + 1) + " is truncated");
-        bool has_alpha = false;
-        if (dib.bits == 32)
-            for (uint32_t p : dib.pixels)
-                has_alpha = has_alpha || (p >> 24) != 0;
-        for (int y = 0; y < dib.height; ++y) {
-            // The mask is stored bottom row first; a set bit is a transparent pixel.
-            const uint8_t* mask = entry.data() + mask_at + (dib.height - 1 - y) * stride;
-            for (int x = 0; x < dib.width; ++x) {
-                uint32_t& p = dib.pixels[static_cast<size_t>(y) * dib.width + x];
-                if (!has_alpha) {
-                    const bool clear = (mask[x >> 3] >> (7 - (x & 7))) & 1;
-                    p = (p & 0xFFFFFF) | (clear ? 0u : 0xFF000000u);
-                }
-            }
-        }
+        ApplyMask(dib, entry.subspan(mask_at), stride);
         images.push_back({dib.width, dib.height, dib.bits, std::move(dib.pixels)});
     }
     if (images.empty())

@@ -1,6 +1,7 @@
 #include "platform/graphics/painter.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace dw {
 
@@ -86,6 +87,48 @@ SourceRange SourceSpan(int i, int source, int target, int start) {
     return {first, std::max(last, first + 1)};
 }
 
+// SourceSpan cut to the source's `size` pixels, and to the first pixel unless `combine`;
+// nothing when no source pixel is left.
+std::optional<SourceRange> ClippedSpan(int i, int source, int target, int start, bool combine,
+                                       int size) {
+    SourceRange span = SourceSpan(i, source, target, start);
+    if (!combine)
+        span.last = span.first + 1;
+    span.first = std::max<int64_t>(span.first, 0);
+    span.last = std::min<int64_t>(span.last, size);
+    if (span.first >= span.last)
+        return std::nullopt;
+    return span;
+}
+
+// The colour pixel `p`'s alpha blends onto `out`.
+void PutAlpha(uint32_t& out, uint32_t p) {
+    if ((p >> 24) == 255)
+        out = p & 0xFFFFFF;
+    else if ((p >> 24) != 0)
+        out = BlendPixel(out, p & 0xFFFFFF, p >> 24);
+}
+
+// The source pixels of a block combined with AND, leaving out the key colour when `keyed`;
+// nothing when all were left out.
+std::optional<uint32_t> CombineBlock(const uint32_t* pixels, int width, SourceRange rows,
+                                     SourceRange columns, bool keyed, uint32_t key) {
+    uint32_t combined = 0xFFFFFF;
+    bool any = false;
+    for (int64_t sy = rows.first; sy < rows.last; ++sy)
+        for (int64_t sx = columns.first; sx < columns.last; ++sx) {
+            const uint32_t p = pixels[sy * width + sx] & 0xFFFFFF;
+            // A transparent pixel gives way to any opaque one beside it.
+            if (keyed && p == key)
+                continue;
+            combined &= p;
+            any = true;
+        }
+    if (!any)
+        return std::nullopt;
+    return combined;
+}
+
 } // namespace
 
 void Painter::Stretch(const uint32_t* pixels, int width, int height, const TRect& src,
@@ -99,43 +142,23 @@ void Painter::Stretch(const uint32_t* pixels, int width, int height, const TRect
     // alpha-blended path, for icons, takes the nearest pixel.
     const bool combine = blend != Blend::Alpha;
     for (int y = c.Top; y < c.Bottom; ++y) {
-        SourceRange rows = SourceSpan(y - d.Top, src.Height(), d.Height(), src.Top);
-        if (!combine)
-            rows.last = rows.first + 1;
-        rows.first = std::max<int64_t>(rows.first, 0);
-        rows.last = std::min<int64_t>(rows.last, height);
-        if (rows.first >= rows.last)
+        const std::optional<SourceRange> rows =
+            ClippedSpan(y - d.Top, src.Height(), d.Height(), src.Top, combine, height);
+        if (!rows)
             continue;
         uint32_t* out = raster_->Row(y);
         for (int x = c.Left; x < c.Right; ++x) {
-            SourceRange columns = SourceSpan(x - d.Left, src.Width(), d.Width(), src.Left);
-            if (!combine)
-                columns.last = columns.first + 1;
-            columns.first = std::max<int64_t>(columns.first, 0);
-            columns.last = std::min<int64_t>(columns.last, width);
-            if (columns.first >= columns.last)
+            const std::optional<SourceRange> columns =
+                ClippedSpan(x - d.Left, src.Width(), d.Width(), src.Left, combine, width);
+            if (!columns)
                 continue;
             if (blend == Blend::Alpha) {
-                const uint32_t p = pixels[rows.first * width + columns.first];
-                if ((p >> 24) == 255)
-                    out[x] = p & 0xFFFFFF;
-                else if ((p >> 24) != 0)
-                    out[x] = BlendPixel(out[x], p & 0xFFFFFF, p >> 24);
+                PutAlpha(out[x], pixels[rows->first * width + columns->first]);
                 continue;
             }
-            uint32_t combined = 0xFFFFFF;
-            bool any = false;
-            for (int64_t sy = rows.first; sy < rows.last; ++sy)
-                for (int64_t sx = columns.first; sx < columns.last; ++sx) {
-                    const uint32_t p = pixels[sy * width + sx] & 0xFFFFFF;
-                    // A transparent pixel gives way to any opaque one beside it.
-                    if (blend == Blend::ColorKey && p == key)
-                        continue;
-                    combined &= p;
-                    any = true;
-                }
-            if (any)
-                out[x] = combined;
+            if (const std::optional<uint32_t> combined =
+                    CombineBlock(pixels, width, *rows, *columns, blend == Blend::ColorKey, key))
+                out[x] = *combined;
         }
     }
 }

@@ -120,40 +120,48 @@ void FormLexer::ReadNumber(FormToken& t) {
     t.integer = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
 }
 
+// Quoted runs and #codes, as many as follow each other: 'it''s'#13#10'done'.
 void FormLexer::ReadString(FormToken& t) {
     t.kind = FormToken::Kind::String;
     for (;;) {
-        if (Peek() == '\'') {
+        if (Peek() == '\'')
+            ReadQuoted(t.text);
+        else if (Peek() == '#')
+            ReadCharCode(t.text);
+        else
+            return;
+    }
+}
+
+void FormLexer::ReadQuoted(std::string& text) {
+    ++pos_;
+    for (;;) {
+        if (AtEnd() || Peek() == '\n' || Peek() == '\r')
+            Fail("unterminated string", line_);
+        const char c = text_[pos_++];
+        if (c != '\'') {
+            text += c;
+        } else if (Peek() == '\'') {
+            text += '\'';
             ++pos_;
-            for (;;) {
-                if (AtEnd() || Peek() == '\n' || Peek() == '\r')
-                    Fail("unterminated string", line_);
-                const char c = text_[pos_++];
-                if (c != '\'') {
-                    t.text += c;
-                } else if (Peek() == '\'') {
-                    t.text += '\'';
-                    ++pos_;
-                } else {
-                    break;
-                }
-            }
-        } else if (Peek() == '#') {
-            ++pos_;
-            if (!IsDigit(Peek()))
-                Fail("expected a character code after '#'", line_);
-            int code = 0;
-            while (IsDigit(Peek())) {
-                code = code * 10 + (Peek() - '0');
-                if (code > 255)
-                    Fail("character code out of range", line_);
-                ++pos_;
-            }
-            t.text += static_cast<char>(code);
         } else {
             return;
         }
     }
+}
+
+void FormLexer::ReadCharCode(std::string& text) {
+    ++pos_;
+    if (!IsDigit(Peek()))
+        Fail("expected a character code after '#'", line_);
+    int code = 0;
+    while (IsDigit(Peek())) {
+        code = code * 10 + (Peek() - '0');
+        if (code > 255)
+            Fail("character code out of range", line_);
+        ++pos_;
+    }
+    text += static_cast<char>(code);
 }
 
 void FormLexer::ReadBinary(FormToken& t) {

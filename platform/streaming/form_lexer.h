@@ -35,6 +35,10 @@ private:
     void ReadName(FormToken& t);
     void ReadNumber(FormToken& t);
     void ReadString(FormToken& t);
+    // One quoted run, its doubled quotes made single.
+    void ReadQuoted(std::string& text);
+    // One #code, 0 to 255.
+    void ReadCharCode(std::string& text);
     void ReadBinary(FormToken& t);
 
     std::string_view text_;

@@ -67,6 +67,7 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove)
         Erase(free_notifies_, component);
     // By index: a component told may free others of this owner, which shortens the list.
+    // NOLINTNEXTLINE(modernize-loop-convert): an iterator would dangle once the list shrinks
     for (size_t i = 0; i < components_.size(); ++i)
         if (components_[i] != component)
             components_[i]->Notification(component, operation);

@@ -132,7 +132,8 @@ template <class C, class Get> PropertyInfo ObjectProperty(std::string name, Get 
 }
 
 // An event bound by handler name; the handler must have the event's type Ev.
-template <class C, class Ev, class Put> PropertyInfo EventProperty(std::string name, Put set) {
+template <class C, class Ev, class Put>
+PropertyInfo EventProperty(const std::string& name, Put set) {
     PropertyInfo p;
     p.name = name;
     p.kind = PropertyInfo::Kind::Event;

@@ -44,9 +44,9 @@ BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable);
 BOOL DestroyMenu(HMENU menu);
 BOOL IsMenu(HMENU menu);
 
-int GetMenuItemCount(HMENU menu);                     // -1 for no menu
-UINT GetMenuItemID(HMENU menu, int position);         // -1 for a submenu or no item
-HMENU GetSubMenu(HMENU menu, int position);           // nullptr when the item has none
-UINT GetMenuState(HMENU menu, UINT item, UINT flags); // the item's MF_* flags, or -1
+int GetMenuItemCount(HMENU menu);                   // -1 for no menu
+UINT GetMenuItemID(HMENU menu, int position);       // -1 for a submenu or no item
+HMENU GetSubMenu(HMENU menu, int position);         // nullptr when the item has none
+UINT GetMenuState(HMENU menu, UINT id, UINT flags); // the item's MF_* flags, or -1
 // The item's text with its '&' marks and its tab; like GetWindowTextA.
-int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int max_count, UINT flags);
+int GetMenuStringA(HMENU menu, UINT id, LPSTR buffer, int max_count, UINT flags);

@@ -28,7 +28,7 @@ public:
 
     HMENU Create();
     Menu* Find(HMENU menu) const;
-    void Free(HMENU menu);
+    void Free(HMENU handle);
     // The window menu of a window, or nullptr.
     HMENU OfWindow(HWND window) const;
     // Frees the window menu of a window that goes.
@@ -37,7 +37,7 @@ public:
 
     // The item named by id (MF_BYCOMMAND, searched through the submenus too) or by position;
     // nullptr when there is none.
-    Item* Lookup(HMENU menu, UINT item, UINT flags) const;
+    Item* Lookup(HMENU handle, UINT item, UINT flags) const;
 
 private:
     static constexpr uintptr_t kFirstHandle = 0x20000;

@@ -225,7 +225,7 @@ void WindowSystem::Guard(const std::function<void()>& f) {
     }
 }
 
-void WindowSystem::HandleException(std::exception_ptr error) {
+void WindowSystem::HandleException(const std::exception_ptr& error) {
     if (exception_hook_) {
         exception_hook_(error);
         return;

@@ -98,7 +98,7 @@ public:
     // nullptr restores the default: the message in the backend's box, captioned "Error";
     // EAbort shows nothing.
     void SetExceptionHook(ExceptionHook hook) { exception_hook_ = std::move(hook); }
-    void HandleException(std::exception_ptr error);
+    void HandleException(const std::exception_ptr& error);
 
     // The top-level window that the backend shows, once one was shown.
     HWND MainWindow() const { return main_; }

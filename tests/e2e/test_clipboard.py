@@ -122,6 +122,52 @@ class Clipboard(unittest.TestCase):
         got = _wait_for("the pasted text back on the clipboard", copied, timeout=10, step=0.05)
         self.assertEqual(got, text, "pasted through the menu")
 
+    def offer_only(self, target, data):
+        """Puts bytes on the clipboard in the one form `target`: xclip refuses every other."""
+        p = self.s._spawn(["xclip", "-selection", "clipboard", "-i", "-quiet", "-t", target],
+                          env=self.s.env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+        p.stdin.write(data)
+        p.stdin.close()
+
+        def offered():
+            r = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "TARGETS"],
+                               env=self.s.env, capture_output=True, timeout=10)
+            return target in r.stdout.decode("ascii", "replace").split()
+        _wait_for(f"xclip to offer {target}", offered, timeout=30)
+        return p
+
+    def open_context_menu(self, kind):
+        self.s.click(*self.at(edit_centre(kind)))
+        self.s.key("Home", "shift+End")
+        x, y = self.at(edit_centre(kind))
+        self.s.click(x + 3, y, button=3)
+        self.s.settle()
+
+    def test_a_text_offered_only_in_latin_1_is_offered_and_pasted(self):
+        # Refused as UTF-8, the paste asks again for STRING.
+        self.offer_only("STRING", "1f\xe9".encode("latin-1"))
+        self.open_context_menu("hex")
+        self.s.key("p")
+        self.copy_out()
+        self.assertEqual(self.wait_clipboard("1f\u00e9"), "1f\u00e9", "pasted through the menu")
+
+    def test_the_context_menu_offers_no_paste_for_a_picture(self):
+        self.s.click(*self.at(edit_centre("hex")))
+        self.copy_out()
+        before = self.wait_clipboard("0")
+        self.assertEqual(before, "0", "the hex edit's text at the start")
+        self.offer_only("image/png", b"\x89PNG\r\n\x1a\n")
+        self.open_context_menu("hex")
+        # A disabled item's mnemonic leaves the menu open; Escape closes it.
+        self.s.key("p")
+        self.s.key("Escape")
+        self.s.settle()
+        # Had the empty paste replaced the selection, there would be nothing to copy and the
+        # picture would stay on the clipboard.
+        self.copy_out()
+        self.assertEqual(self.wait_clipboard(before), before, "the edit kept its text")
+
     def test_twenty_megabytes_go_out_in_pieces_too(self):
         # Beyond Xvfb's largest request (16 MB) the program serves the copy by INCR.
         self.check_large_paste(20 * MB)

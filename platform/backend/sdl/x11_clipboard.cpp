@@ -24,6 +24,7 @@ constexpr uint64_t kTargetsMs = 500;
 constexpr uint64_t kPasteMs = 1800;
 constexpr size_t kMostPiece = 4u << 20;
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the predicate type of XCheckIfEvent
 Bool IsForWindow(Display*, XEvent* event, XPointer window) {
     // An extension's generic event has no window where the others have theirs.
     return event->type != GenericEvent && event->xany.window == *reinterpret_cast<Window*>(window)
@@ -202,6 +203,8 @@ std::string X11Clipboard::Text() {
     Run(reader, time, start + kPasteMs);
     const SelectionReader::Failure failure = reader.failure();
     const size_t refused = reader.refused_size();
+    // Taken before a refused transfer's reader moves on to be drained; empty after a failure.
+    std::string text = reader.TakeText();
     if (!reader.Finished()) {
         drain_.emplace(std::move(reader));
     } else if (failure == SelectionReader::Failure::Stalled) {
@@ -223,8 +226,7 @@ std::string X11Clipboard::Text() {
         throw std::runtime_error("The program that holds the clipboard took too long to hand "
                                  "its text over; nothing was pasted.");
     default:
-        // Only a refused transfer is left to drain, so the reader is still here.
-        return reader.TakeText();
+        return text;
     }
 }
 
@@ -244,39 +246,7 @@ void X11Clipboard::Run(SelectionReader& reader, Xid time, uint64_t until) {
 
 void X11Clipboard::Read(SelectionReader& reader, const XEvent& event, Xid time) {
     if (event.type == SelectionNotify) {
-        const XSelectionEvent& notify = event.xselection;
-        if (notify.selection != clipboard_ || reader.Answered() || reader.Incremental() ||
-            (notify.time != time && notify.time != CurrentTime))
-            return;
-        if (notify.property == None) {
-            reader.Refused(now_());
-        } else {
-            Property p;
-            if (!p.Get(display_, window_, notify.property, SelectionReader::Limits{}.most_bytes,
-                       true)) {
-                reader.Refused(now_());
-            } else {
-                if (p.after > 0)
-                    XDeleteProperty(display_, window_, notify.property);
-                SelectionReader::Type type = SelectionReader::Type::Other;
-                size_t hint = 0;
-                if (p.type == utf8_)
-                    type = SelectionReader::Type::Utf8String;
-                else if (p.type == XA_STRING)
-                    type = SelectionReader::Type::String;
-                else if (p.type == compound_)
-                    type = SelectionReader::Type::CompoundText;
-                else if (p.type == incr_) {
-                    type = SelectionReader::Type::Incr;
-                    if (p.format == 32 && p.items > 0)
-                        hint = static_cast<uint32_t>(reinterpret_cast<const long*>(p.data)[0]);
-                }
-                reader.Replied(now_(), type, p.format, p.Bytes(), p.after > 0, hint);
-            }
-        }
-        if (!reader.Answered() && !reader.Incremental())
-            Convert(TargetAtom(reader.CurrentTarget()), time);
-        XFlush(display_);
+        ReadAnswer(reader, event, time);
         return;
     }
     if (event.type == PropertyNotify) {
@@ -286,6 +256,47 @@ void X11Clipboard::Read(SelectionReader& reader, const XEvent& event, Xid time) 
         return;
     }
     Handle(event);
+}
+
+void X11Clipboard::ReadAnswer(SelectionReader& reader, const XEvent& event, Xid time) {
+    const XSelectionEvent& notify = event.xselection;
+    if (notify.selection != clipboard_ || reader.Answered() || reader.Incremental() ||
+        (notify.time != time && notify.time != CurrentTime))
+        return;
+    if (notify.property == None)
+        reader.Refused(now_());
+    else
+        ReadReply(reader, notify.property);
+    if (!reader.Answered() && !reader.Incremental())
+        Convert(TargetAtom(reader.CurrentTarget()), time);
+    XFlush(display_);
+}
+
+void X11Clipboard::ReadReply(SelectionReader& reader, Xid property) {
+    Property p;
+    if (!p.Get(display_, window_, property, SelectionReader::Limits{}.most_bytes, true)) {
+        reader.Refused(now_());
+        return;
+    }
+    if (p.after > 0)
+        XDeleteProperty(display_, window_, property);
+    const SelectionReader::Type type = ReplyType(p.type);
+    size_t hint = 0;
+    if (type == SelectionReader::Type::Incr && p.format == 32 && p.items > 0)
+        hint = static_cast<uint32_t>(reinterpret_cast<const long*>(p.data)[0]);
+    reader.Replied(now_(), type, p.format, p.Bytes(), p.after > 0, hint);
+}
+
+SelectionReader::Type X11Clipboard::ReplyType(Xid type) const {
+    if (type == utf8_)
+        return SelectionReader::Type::Utf8String;
+    if (type == XA_STRING)
+        return SelectionReader::Type::String;
+    if (type == compound_)
+        return SelectionReader::Type::CompoundText;
+    if (type == incr_)
+        return SelectionReader::Type::Incr;
+    return SelectionReader::Type::Other;
 }
 
 void X11Clipboard::ReadPiece(SelectionReader& reader) {
@@ -326,32 +337,32 @@ bool X11Clipboard::HasText() {
         if (notify.target != targets_ || (notify.time != time && notify.time != CurrentTime))
             continue;
         // An owner that lists nothing may still have text.
-        if (notify.property == None)
-            return true;
-        Property p;
-        if (!p.Get(display_, window_, notify.property, 1u << 16, true))
-            return true;
-        if (p.after > 0)
-            XDeleteProperty(display_, window_, notify.property);
-        XFlush(display_);
-        if (p.type == incr_) {
-            // Nobody sends a list of forms in pieces; the owner is still let finish.
-            SelectionReader drain(SelectionReader::Limits{}, now_());
-            drain.Replied(now_(), SelectionReader::Type::Incr, 32, {}, false, SIZE_MAX);
-            drain_.emplace(std::move(drain));
-            return true;
-        }
-        if (p.format != 32)
-            return false;
-        const auto* atoms = reinterpret_cast<const Atom*>(p.data);
-        for (unsigned long i = 0; i < p.items; ++i) {
-            if (atoms[i] == utf8_ || atoms[i] == XA_STRING || atoms[i] == text_ ||
-                atoms[i] == compound_)
-                return true;
-        }
-        return false;
+        return notify.property == None || ListsText(notify.property);
     }
     return false;
+}
+
+// What cannot be read as a list of forms counts as text.
+bool X11Clipboard::ListsText(Xid property) {
+    Property p;
+    if (!p.Get(display_, window_, property, 1u << 16, true))
+        return true;
+    if (p.after > 0)
+        XDeleteProperty(display_, window_, property);
+    XFlush(display_);
+    if (p.type == incr_) {
+        // Nobody sends a list of forms in pieces; the owner is still let finish.
+        SelectionReader drain(SelectionReader::Limits{}, now_());
+        drain.Replied(now_(), SelectionReader::Type::Incr, 32, {}, false, SIZE_MAX);
+        drain_.emplace(std::move(drain));
+        return true;
+    }
+    if (p.format != 32)
+        return false;
+    const auto* atoms = reinterpret_cast<const Atom*>(p.data);
+    return std::any_of(atoms, atoms + p.items, [this](Atom a) {
+        return a == utf8_ || a == XA_STRING || a == text_ || a == compound_;
+    });
 }
 
 void X11Clipboard::SetText(const std::string& text) {
@@ -386,28 +397,10 @@ void X11Clipboard::Handle(const XEvent& event) {
         }
         break;
     case PropertyNotify:
-        if (event.xproperty.window == window_) {
-            if (event.xproperty.atom != property_ || event.xproperty.state != PropertyNewValue)
-                break;
-            if (drain_) {
-                ReadPiece(*drain_);
-                if (drain_->Finished())
-                    drain_.reset();
-            } else {
-                // A late answer to a request we gave up on: taken away, so that an owner that
-                // sends in pieces gets to its end instead of waiting for us for ever.
-                XDeleteProperty(display_, window_, property_);
-                XFlush(display_);
-            }
-        } else if (event.xproperty.state == PropertyDelete) {
-            for (auto& send : sends_) {
-                if (send->requestor == event.xproperty.window &&
-                    send->property == event.xproperty.atom) {
-                    Continue(*send);
-                    break;
-                }
-            }
-        }
+        if (event.xproperty.window == window_)
+            OwnPropertyChanged(event);
+        else if (event.xproperty.state == PropertyDelete)
+            RequestorTook(event);
         break;
     case DestroyNotify:
         for (size_t i = sends_.size(); i-- > 0;) {
@@ -419,6 +412,31 @@ void X11Clipboard::Handle(const XEvent& event) {
         break;
     }
     ExpireSends();
+}
+
+void X11Clipboard::OwnPropertyChanged(const XEvent& event) {
+    if (event.xproperty.atom != property_ || event.xproperty.state != PropertyNewValue)
+        return;
+    if (drain_) {
+        ReadPiece(*drain_);
+        if (drain_->Finished())
+            drain_.reset();
+    } else {
+        // A late answer to a request we gave up on: taken away, so that an owner that sends in
+        // pieces gets to its end instead of waiting for us for ever.
+        XDeleteProperty(display_, window_, property_);
+        XFlush(display_);
+    }
+}
+
+// A requestor deleted the property of a transfer in pieces: it is ready for the next one.
+void X11Clipboard::RequestorTook(const XEvent& event) {
+    for (auto& send : sends_) {
+        if (send->requestor == event.xproperty.window && send->property == event.xproperty.atom) {
+            Continue(*send);
+            return;
+        }
+    }
 }
 
 void X11Clipboard::Serve(const XEvent& event) {

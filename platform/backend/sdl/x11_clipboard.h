@@ -57,10 +57,16 @@ private:
     void Convert(Xid target, Xid time);
     Xid TargetAtom(SelectionReader::Target target) const;
     void Read(SelectionReader& reader, const _XEvent& event, Xid time);
+    void ReadAnswer(SelectionReader& reader, const _XEvent& event, Xid time);
+    void ReadReply(SelectionReader& reader, Xid property);
+    SelectionReader::Type ReplyType(Xid type) const;
     void ReadPiece(SelectionReader& reader);
+    bool ListsText(Xid property);
     void Run(SelectionReader& reader, Xid time, uint64_t until);
-    void Serve(const _XEvent& request);
-    bool Answer(const _XEvent& request, Xid property);
+    void OwnPropertyChanged(const _XEvent& event);
+    void RequestorTook(const _XEvent& event);
+    void Serve(const _XEvent& event);
+    bool Answer(const _XEvent& event, Xid property);
     void Continue(Send& send);
     void EndSend(size_t index);
     void ExpireSends();

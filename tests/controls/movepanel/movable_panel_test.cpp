@@ -32,9 +32,9 @@ protected:
         dw::ReadForm(*form, text,
                      dw::ClassList{TPanel::StaticClass(), TantMovablePanel::StaticClass()});
         panel = static_cast<TantMovablePanel*>(form->Components(1));
-        panel->OnDoMove = TNotifyEvent([this](TObject*) { events.push_back("do"); });
-        panel->OnUndoMove = TNotifyEvent([this](TObject*) { events.push_back("undo"); });
-        panel->OnMoveEnd = TNotifyEvent([this](TObject*) { events.push_back("end"); });
+        panel->OnDoMove = TNotifyEvent([this](TObject*) { events.emplace_back("do"); });
+        panel->OnUndoMove = TNotifyEvent([this](TObject*) { events.emplace_back("undo"); });
+        panel->OnMoveEnd = TNotifyEvent([this](TObject*) { events.emplace_back("end"); });
         form->Show();
         robot.Pump();
     }

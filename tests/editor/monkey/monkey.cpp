@@ -400,7 +400,7 @@ std::string Monkey::CheckState() const {
     for (int row = 0; row < 8; ++row) {
         const int value = decs[static_cast<size_t>(row)]->Value();
         for (int column = 0; column < 5; ++column) {
-            const TColor colour = cells[static_cast<size_t>(row * 5 + column)]->Brush()->Color();
+            const TColor colour = cells[static_cast<size_t>(row) * 5 + column]->Brush()->Color();
             const bool bit = (value >> (4 - column)) & 1;
             lit_seen_ += bit;
             if (colour != (bit ? clBlack : kDark)) {

@@ -10,7 +10,7 @@ protected:
     void SlideIn() {
         const TRect r = form->CaptionButton1->ButtonRect();
         robot.Click(Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        robot.Advance(25 * 40);
+        robot.Advance(uint64_t{25} * 40);
         ASSERT_EQ(form->mov1->Left(), 8);
     }
     TColor LinkColour() const { return form->HyperlinkLabel1->Font()->Color(); }
@@ -57,17 +57,17 @@ TEST_F(LinkTracking, ThePanelSlidingUnderOrAwayFromAStillPointerTurnsTheLinkRedO
     robot.Click(Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
     robot.Move(there);
     ASSERT_EQ(LinkColour(), clBlue) << "the panel is still on its way";
-    robot.Advance(25 * 40);
+    robot.Advance(uint64_t{25} * 40);
     ASSERT_EQ(form->mov1->Left(), 8);
     EXPECT_EQ(LinkColour(), clRed) << "the link came to rest under the pointer";
     // Sent back out, as a click on the panel would, with the pointer left where it was.
     form->mov1->UndoMove();
-    robot.Advance(25 * 3);
+    robot.Advance(uint64_t{25} * 3);
     EXPECT_EQ(LinkColour(), clBlue) << "the link slid away from the pointer";
-    robot.Advance(25 * 40);
+    robot.Advance(uint64_t{25} * 40);
     ASSERT_EQ(form->mov1->Left(), 320);
     form->mov1->DoMove();
-    robot.Advance(25 * 40);
+    robot.Advance(uint64_t{25} * 40);
     EXPECT_EQ(LinkColour(), clRed) << "back under the pointer";
     form->mov1->SetVisible(false);
     robot.Pump();

@@ -104,7 +104,7 @@ TEST(DisplayScale, CopiesARectangleNByNIntoAPictureAtItsOrigin) {
         const DisplayScale scale(n);
         // The whole window, then only its part (1, 1)-(3, 3) into a picture of that part.
         std::vector<uint32_t> whole(static_cast<size_t>(4 * n) * 3 * n, 0);
-        scale.Copy(raster, Bounds(0, 0, 9, 9), whole.data(), 4 * n * sizeof(uint32_t));
+        scale.Copy(raster, Bounds(0, 0, 9, 9), whole.data(), sizeof(uint32_t) * 4 * n);
         for (int y = 0; y < 3 * n; ++y)
             for (int x = 0; x < 4 * n; ++x)
                 ASSERT_EQ(whole[static_cast<size_t>(y) * 4 * n + x], raster.Pixel(x / n, y / n))

@@ -66,6 +66,7 @@ TEST(Bitmap, DecodesUncompressedDepthsAndRowOrders) {
 TEST(Bitmap, AcceptsTheFormDataWithItsLengthFirst) {
     const std::vector<uint8_t> file = BuildBmp({2, 1, 24, {0xFF0000, 0x0000FF}});
     std::vector<uint8_t> data;
+    data.reserve(4 + file.size());
     const uint32_t n = static_cast<uint32_t>(file.size());
     for (int i = 0; i < 4; ++i)
         data.push_back(static_cast<uint8_t>(n >> (8 * i)));

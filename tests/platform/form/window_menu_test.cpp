@@ -228,8 +228,8 @@ TEST_P(WindowMenuMoveSize, ArrowsMoveOrSizeAndEscapePutsBack) {
         else
             robot.Key(vk, mods);
     const TRect moved = WindowRect();
-    EXPECT_EQ(moved, TRect(before.Left + c.delta.Left, before.Top + c.delta.Top,
-                           before.Right + c.delta.Right, before.Bottom + c.delta.Bottom))
+    EXPECT_EQ(moved, (TRect{before.Left + c.delta.Left, before.Top + c.delta.Top,
+                            before.Right + c.delta.Right, before.Bottom + c.delta.Bottom}))
         << c.name;
     EXPECT_EQ(robot.backend().WindowBounds(), moved) << c.name << ": the backend follows";
     robot.Key(VK_ESCAPE);
@@ -289,7 +289,7 @@ TEST_F(WindowMenuTest, AfterSizeTheMouseSizesTheNearestEdge) {
     robot.Type("s");
     robot.Move({before.Width() - 10, 100});
     robot.Move({before.Width() + 10, 100});
-    EXPECT_EQ(WindowRect(), TRect(before.Left, before.Top, before.Right + 20, before.Bottom));
+    EXPECT_EQ(WindowRect(), (TRect{before.Left, before.Top, before.Right + 20, before.Bottom}));
     robot.Key(VK_RETURN);
 }
 

@@ -71,6 +71,36 @@ TEST(DrawEdge, AdjustMiddleAndPartialSides) {
     EXPECT_EQ(f.At(1, 1), kLight) << "flat inner";
 }
 
+TEST(DrawEdge, SoftAndMonoColours) {
+    struct StyleCase {
+        const char* name;
+        unsigned edge;
+        unsigned flags;
+        uint32_t otl, obr, itl, ibr, middle;
+    };
+    constexpr uint32_t kWindow = 0xFFFFFF; // clWindow
+    constexpr uint32_t kFrame = 0x000000;  // clWindowFrame
+    const std::vector<StyleCase> cases = {
+        {"soft raised", EDGE_RAISED, BF_SOFT, kHigh, kDark, kLight, kShadow, kLight},
+        {"soft sunken", EDGE_SUNKEN, BF_SOFT, kShadow, kHigh, kDark, kLight, kLight},
+        {"mono raised", EDGE_RAISED, BF_MONO, kFrame, kFrame, kWindow, kWindow, kWindow},
+        {"mono sunken", EDGE_SUNKEN, BF_MONO, kFrame, kFrame, kWindow, kWindow, kWindow},
+        {"mono wins over flat", EDGE_RAISED, BF_MONO | BF_FLAT, kFrame, kFrame, kWindow, kWindow,
+         kWindow},
+        {"flat middle", EDGE_SUNKEN, BF_FLAT, kShadow, kShadow, kLight, kLight, kWindow},
+    };
+    for (const auto& c : cases) {
+        Surface s(12, 10);
+        TRect r{1, 1, 11, 9};
+        dw::DrawEdge(s.dc, r, c.edge, BF_RECT | BF_MIDDLE | c.flags);
+        EXPECT_EQ(s.At(1, 1), c.otl) << c.name << ": outer top-left";
+        EXPECT_EQ(s.At(10, 8), c.obr) << c.name << ": outer bottom-right";
+        EXPECT_EQ(s.At(2, 2), c.itl) << c.name << ": inner top-left";
+        EXPECT_EQ(s.At(9, 7), c.ibr) << c.name << ": inner bottom-right";
+        EXPECT_EQ(s.At(5, 5), c.middle) << c.name << ": the middle";
+    }
+}
+
 TEST(DrawEdge, KeepsToTheClip) {
     Surface s(20, 20, {0, 0}, {5, 5, 9, 9});
     TRect r{0, 0, 20, 20};

@@ -158,10 +158,10 @@ TEST(SpeedButton, DisabledLookAndDisabledImage) {
     EXPECT_EQ(w.form->clicks, 0) << "a disabled button does not click";
 
     // Two images side by side: the second is the disabled one.
-    std::vector<uint32_t> pixels(32 * 16, 0x00FF00);
+    std::vector<uint32_t> pixels(size_t{32} * 16, 0x00FF00);
     for (int y = 0; y < 16; ++y)
         for (int x = 16; x < 32; ++x)
-            pixels[static_cast<size_t>(y * 32 + x)] = x == 16 ? 0x00FF00 : 0x0000FF;
+            pixels[static_cast<size_t>(y) * 32 + x] = x == 16 ? 0x00FF00 : 0x0000FF;
     DibToBuild strip;
     strip.width = 32;
     strip.height = 16;

@@ -47,9 +47,9 @@ const dw::ClassInfo& TTestItem::StaticClass() {
          DataProperty(),
          dw::ObjectProperty<TTestItem>("Font", [](TTestItem& c) { return c.Font(); }),
          dw::EventProperty<TTestItem, TNotifyEvent>(
-             "OnClick", [](TTestItem& c, TNotifyEvent e) { c.OnClick = e; }),
+             "OnClick", [](TTestItem& c, const TNotifyEvent& e) { c.OnClick = e; }),
          dw::EventProperty<TTestItem, TNotifyEvent>(
-             "OnChange", [](TTestItem& c, TNotifyEvent e) { c.OnChange = e; })},
+             "OnChange", [](TTestItem& c, const TNotifyEvent& e) { c.OnChange = e; })},
         {},
         [](TComponent* owner) -> TComponent* { return new TTestItem(owner); }};
     return info;

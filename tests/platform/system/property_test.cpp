@@ -227,7 +227,7 @@ TEST(ObjectProperty, GivesTheNestedObject) {
 
 TEST(EventProperty, BindsAHandlerOfItsTypeAndRefusesOthers) {
     const dw::PropertyInfo p = dw::EventProperty<TProbe, TNotifyEvent>(
-        "OnClick", [](TProbe& x, TNotifyEvent e) { x.on_click = e; });
+        "OnClick", [](TProbe& x, const TNotifyEvent& e) { x.on_click = e; });
     TProbe probe(nullptr);
     TObject* seen = nullptr;
     p.bind(probe, TNotifyEvent([&seen](TObject* s) { seen = s; }));

@@ -58,6 +58,7 @@ TEST(Event, MemberBindingCallsTheObjectWithTheSender) {
     TNotifyEvent e(&listener, &TListener::Handle);
     ASSERT_TRUE(e.Assigned());
     e(&sender);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested
     const TNotifyEvent copy = e;
     copy(nullptr);
     EXPECT_EQ(listener.senders, (std::vector<TObject*>{&sender, nullptr}));

@@ -60,7 +60,7 @@ TEST_F(Timers, ATimerProcAndATimerWithoutWindow) {
                         std::to_string(id) + " " + std::to_string(time % 1000));
     });
     const UINT_PTR free = SetTimer(nullptr, 0, 70, [&](HWND h, UINT, UINT_PTR, DWORD) {
-        calls.push_back(h == nullptr ? "free" : "?");
+        calls.emplace_back(h == nullptr ? "free" : "?");
     });
     EXPECT_NE(free, 0u) << "a window-less timer gets an id";
     robot.Advance(100);
@@ -68,9 +68,9 @@ TEST_F(Timers, ATimerProcAndATimerWithoutWindow) {
               (std::vector<std::string>{"main WM_TIMER 5 50", "free", "main WM_TIMER 5 100"}));
     EXPECT_TRUE(Of("main", WM_TIMER).empty()) << "the proc takes the tick, not the window";
     calls.clear();
-    EXPECT_EQ(
-        SetTimer(nullptr, free, 10, [&](HWND, UINT, UINT_PTR, DWORD) { calls.push_back("again"); }),
-        free)
+    EXPECT_EQ(SetTimer(nullptr, free, 10,
+                       [&](HWND, UINT, UINT_PTR, DWORD) { calls.emplace_back("again"); }),
+              free)
         << "naming an existing window-less timer replaces it";
     KillTimer(main, 5);
     robot.Advance(10);

@@ -24,7 +24,7 @@ protected:
             const auto result = reinterpret_cast<intptr_t>(
                 ShellExecuteA(h, "open", "www.example.org", nullptr, nullptr, SW_SHOW));
             results_.push_back({result, robot.backend().Now() - start});
-            events_.push_back("opened");
+            events_.emplace_back("opened");
             return 0;
         });
     }
