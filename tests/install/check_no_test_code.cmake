@@ -10,8 +10,9 @@ function(defined_symbols file out)
   # Brackets (operator[], [abi:cxx11]) would hide the list's separators.
   string(REPLACE "[" "<" text "${text}")
   string(REPLACE "]" ">" text "${text}")
-  # Only what the file defines itself: inline functions and templates (weak) may be shared.
-  string(REGEX MATCHALL "\n[0-9a-f]+ [TtDdBbRr] [^\n]+" lines "\n${text}")
+  # Only what the file defines for others to link: inline functions and templates (weak) and
+  # each file's own locals may have the same names in both.
+  string(REGEX MATCHALL "\n[0-9a-f]+ [TDBR] [^\n]+" lines "\n${text}")
   set(names "")
   foreach(l IN LISTS lines)
     string(REGEX REPLACE "^\n[0-9a-f]+ . " "" name "${l}")
