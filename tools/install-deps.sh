@@ -25,7 +25,7 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
     echo "Missing Debian packages: ${missing[*]}" >&2
-    echo "Installing them needs root: run this as root, or install sudo and be allowed to use it." >&2
+    echo "Installing them needs root: run this as root, or install sudo first." >&2
     exit 1
   fi
   sudo="sudo"
