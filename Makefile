@@ -60,3 +60,9 @@ package: deps
 
 format:
 	find app editor controls platform tests -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+# Fails, naming each place, where a file is not as `make format` would leave it.
+.PHONY: format-check
+format-check:
+	find app editor controls platform tests -name '*.h' -o -name '*.cpp' | \
+	    xargs clang-format --dry-run -Werror

@@ -1,7 +1,22 @@
-# Collects the C++ sources below a folder; an empty list when the folder has none yet.
+# Collects the C++ sources of a folder and the folders below it (with TOP, of that folder alone).
+# A folder without any is a wrong path or a half-done move, never a part to leave out.
 function(dw_glob_sources out dir)
-  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  cmake_parse_arguments(arg "TOP" "" "" ${ARGN})
+  if(arg_TOP)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  else()
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  endif()
+  if(NOT found)
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir} holds no .cpp file")
+  endif()
   set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# A static library of one folder's sources (see dw_glob_sources for TOP).
+function(dw_add_library target dir)
+  dw_glob_sources(src ${dir} ${ARGN})
+  add_library(${target} STATIC ${src})
 endfunction()
 
 # Compiles a file's bytes into a target as `const unsigned char <symbol>[]` and

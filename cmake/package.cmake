@@ -26,7 +26,7 @@ install(FILES ${dw_manual} DESTINATION share/man/man1)
 install(FILES data/debian/lintian-overrides DESTINATION share/lintian/overrides RENAME dotwright)
 
 # The compilers' version strings are of no use in the installed program.
-if(TARGET dotwright AND CMAKE_OBJCOPY)
+if(CMAKE_OBJCOPY)
   install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/dotwright\" COMMAND_ERROR_IS_FATAL ANY)")
 endif()

@@ -1,12 +1,15 @@
 """Runs a program in its own Xvfb, drives it with xdotool and reads what it shows.
 
 Every process the harness starts belongs to the session and is ended when the session closes,
-whatever happens in between.
+whatever happens in between. Its X server leaves no lock file or socket behind, even when the
+test process itself is killed.
 """
 
+import ctypes
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import time
@@ -14,6 +17,25 @@ import time
 
 class E2EError(AssertionError):
     pass
+
+
+def skip_or_fail(test, reason):
+    """Skips a test that cannot run here; fails it where every test must run (in CI)."""
+    if os.environ.get("DW_REQUIRE_E2E") == "1":
+        test.fail(f"{reason}, and DW_REQUIRE_E2E wants every end-to-end test run")
+    test.skipTest(reason)
+
+
+_PR_SET_PDEATHSIG = 1
+
+
+def _end_with_parent():
+    """Run in the child before exec: SIGTERM when the process that started it dies, so a test
+    killed (by ctest's timeout, say) still takes its X server down cleanly."""
+    parent = os.getppid()
+    ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+    if os.getppid() != parent:
+        os._exit(1)
 
 
 def _wait_for(what, check, timeout=10.0, step=0.02):
@@ -25,6 +47,36 @@ def _wait_for(what, check, timeout=10.0, step=0.02):
         if time.monotonic() > end:
             raise E2EError(f"timed out waiting for {what}")
         time.sleep(step)
+
+
+def _listening(address):
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+        try:
+            s.connect(address)
+            return True
+        except OSError:
+            return False
+
+
+def _remove_leftovers(number, pid):
+    """Removes the lock file and socket of display `number` that the ended server `pid` left,
+    unless another server has taken the number over since."""
+    lock = f"/tmp/.X{number}-lock"
+    try:
+        with open(lock) as f:
+            owner = int(f.read().strip())
+    except (OSError, ValueError):
+        owner = None
+    if owner not in (None, pid):
+        return
+    path = f"/tmp/.X11-unix/X{number}"
+    # A server listens on the path and on its twin in the abstract namespace.
+    if not _listening(path) and not _listening("\0" + path):
+        for leftover in (path, lock) if owner == pid else (path,):
+            try:
+                os.unlink(leftover)
+            except FileNotFoundError:
+                pass
 
 
 class Screen:
@@ -82,7 +134,7 @@ class Session:
             x = self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
                              f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
                             pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+                            stderr=subprocess.DEVNULL, preexec_fn=_end_with_parent)
             os.close(write_fd)
             write_fd = None
             number = b""
@@ -142,7 +194,9 @@ class Session:
 
     def close(self):
         for p in reversed(self._procs):
-            if p.poll() is None:
+            if p is getattr(self, "_x", None):
+                self._end_x()
+            elif p.poll() is None:
                 try:
                     os.killpg(p.pid, signal.SIGKILL)
                 except ProcessLookupError:
@@ -153,6 +207,20 @@ class Session:
             out.close()
         self._outputs.clear()
         self._tmp.cleanup()
+
+    def _end_x(self):
+        # Asked to end, the server removes its socket (and lock file, where it makes one)
+        # itself; one that had to be killed, here or by a test, leaves them behind.
+        x = self._x
+        if x.poll() is None:
+            x.terminate()
+            try:
+                x.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(x.pid, signal.SIGKILL)
+                x.wait()
+        if self.display is not None:
+            _remove_leftovers(int(self.display[1:]), x.pid)
 
     def __enter__(self):
         return self

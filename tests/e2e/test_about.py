@@ -8,7 +8,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session, _wait_for  # noqa: E402
+from harness import E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
 DARK = (128, 128, 255)
@@ -179,7 +179,7 @@ class About(unittest.TestCase):
 
     def test_a_caption_drag_moves_the_window_under_a_window_manager_but_not_from_the_button(self):
         if not shutil.which("openbox"):
-            self.skipTest("openbox is missing")
+            skip_or_fail(self, "openbox is missing")
         self.start(window_manager=True)
         x, y, w, h = self.s.geometry(self.wid)
         self.drag(CAPTION, (60, 40))

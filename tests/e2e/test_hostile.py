@@ -11,7 +11,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Session, _wait_for  # noqa: E402
+from harness import Session, _wait_for, skip_or_fail  # noqa: E402
 import test_about  # noqa: E402
 from test_about import ABOUT, BINARY, DARK, LINK, SURFACE, cell_centre  # noqa: E402
 
@@ -101,7 +101,7 @@ class NoFont(unittest.TestCase):
 
     def start(self):
         if not shutil.which("unshare"):
-            self.skipTest("unshare is missing")
+            skip_or_fail(self, "unshare is missing")
         tmp = tempfile.TemporaryDirectory(prefix="dw-nofont-")
         self.addCleanup(tmp.cleanup)
         empty = os.path.join(tmp.name, "empty")
@@ -114,7 +114,7 @@ class NoFont(unittest.TestCase):
         probe = subprocess.run(["unshare", "--user", "--map-root-user", "--mount", "true"],
                                capture_output=True)
         if probe.returncode != 0:
-            self.skipTest("no user namespaces here")
+            skip_or_fail(self, "no user namespaces here")
         cover = f'[ ! -d {WINE_FONTS} ] || mount --bind "$1" {WINE_FONTS} || exit 99; exec "$0"'
         s = Session("unshare", ["--user", "--map-root-user", "--mount", "sh", "-c", cover,
                                 BINARY, empty], env={"FONTCONFIG_FILE": conf})
@@ -122,7 +122,7 @@ class NoFont(unittest.TestCase):
         _wait_for("the error message", lambda: "No font" in s.output() or
                   s.program.poll() is not None, timeout=20)
         if s.program.poll() == 99:
-            self.skipTest("Wine's font folder cannot be covered here")
+            skip_or_fail(self, "Wine's font folder cannot be covered here")
         return s
 
     def test_the_message_names_the_font_and_what_to_install_and_sigterm_ends_it(self):

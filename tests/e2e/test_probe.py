@@ -13,7 +13,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session, _wait_for  # noqa: E402
+from harness import E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
 
 PROBE = os.environ.get("DW_PROBE", "dotwright_probe")
 TITLE = "Dotwright Probe"
@@ -77,7 +77,7 @@ class Probe:
 class ProbeTest(unittest.TestCase):
     def start(self, window_manager=False, args=()):
         if window_manager and not shutil.which("openbox"):
-            self.skipTest("openbox is missing")
+            skip_or_fail(self, "openbox is missing")
         self.s = Session(PROBE, args, window_manager=window_manager)
         self.addCleanup(self.s.close)
         self.p = Probe(self.s, self.s.window(TITLE, timeout=20))

@@ -9,7 +9,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session, _wait_for  # noqa: E402
+from harness import E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
 DARK = (128, 128, 255)
@@ -89,7 +89,7 @@ class WindowMenu(unittest.TestCase):
 
     def test_alt_space_then_x_maximises_under_a_window_manager(self):
         if not shutil.which("openbox") or not os.path.exists("/etc/xdg/openbox/rc.xml"):
-            self.skipTest("openbox is missing")
+            skip_or_fail(self, "openbox is missing")
         w, h = self.start(window_manager=True, wm_config=rc_without_alt_space())
         screen_w, screen_h = self.s.screen_size()
         self.s.key("alt+space")

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/font_engine.h"
-#include "surface.h"
+#include "tests/platform/graphics/surface.h"
 
 namespace {
 
