@@ -30,7 +30,7 @@ void TApplication::Initialize() {
 void TApplication::InstallHooks() {
     dw::WindowSystem& system = dw::WindowSystem::Instance();
     system.SetPreTranslateHook([](MSG& msg) { return IsKeyMsg(msg); });
-    system.SetExceptionHook([this](std::exception_ptr error) { ShowError(error); });
+    system.SetExceptionHook([this](const std::exception_ptr& error) { ShowError(error); });
     hooked_ = true;
 }
 
@@ -115,7 +115,7 @@ void TApplication::HandleException(TObject*) {
         ShowError(error);
 }
 
-void TApplication::ShowError(std::exception_ptr error) {
+void TApplication::ShowError(const std::exception_ptr& error) {
     auto report = [this](const Exception& e) {
         if (!OnException.Assigned()) {
             ShowException(e);

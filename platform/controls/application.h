@@ -70,7 +70,7 @@ protected:
 private:
     void InstallHooks();
     void RemoveHooks();
-    void ShowError(std::exception_ptr error);
+    void ShowError(const std::exception_ptr& error);
     AnsiString BoxCaption() const;
     // Offers a key message to its control as CN_BASE + message; true when it was eaten.
     static bool IsKeyMsg(MSG& msg);

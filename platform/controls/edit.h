@@ -85,12 +85,12 @@ private:
     // The edit window procedure's handlers (edit_window.cpp).
     LRESULT EditPaint(HDC given);
     LRESULT EditSetText(LPCSTR text);
-    LRESULT EditGetText(WPARAM size, LPSTR buffer) const;
+    LRESULT EditGetText(WPARAM size, LPSTR out) const;
     LRESULT EditGetDlgCode() const;
     LRESULT EditSetFocus();
     LRESULT EditKillFocus();
     LRESULT EditKeyDown(WPARAM vk);
-    LRESULT EditChar(WPARAM c);
+    LRESULT EditChar(WPARAM wparam);
     LRESULT EditButtonDown(WPARAM keys, LPARAM pos, bool double_click);
     LRESULT EditMouseMove(WPARAM keys, LPARAM pos);
     LRESULT EditButtonUp();

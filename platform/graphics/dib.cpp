@@ -145,6 +145,7 @@ size_t PixelStart(const Reader& in, size_t pixels_at, size_t palette_at, size_t 
 }
 
 uint32_t Pixel(const uint8_t* row, int x, unsigned bits, const std::vector<uint32_t>& palette) {
+    const size_t at = static_cast<size_t>(x);
     switch (bits) {
     case 1:
         return palette[(row[x >> 3] >> (7 - (x & 7))) & 1];
@@ -153,17 +154,17 @@ uint32_t Pixel(const uint8_t* row, int x, unsigned bits, const std::vector<uint3
     case 8:
         return palette[row[x]];
     case 16: {
-        const uint32_t v = static_cast<uint32_t>(row[2 * x] | row[2 * x + 1] << 8);
+        const uint32_t v = static_cast<uint32_t>(row[2 * at] | row[2 * at + 1] << 8);
         return 0xFF000000 | Expand5((v >> 10) & 31) << 16 | Expand5((v >> 5) & 31) << 8 |
                Expand5(v & 31);
     }
     case 24: {
-        const uint8_t* p = row + 3 * x;
+        const uint8_t* p = row + 3 * at;
         return 0xFF000000 | static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 |
                p[0];
     }
     default: {
-        const uint8_t* p = row + 4 * x;
+        const uint8_t* p = row + 4 * at;
         return static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[2]) << 16 |
                static_cast<uint32_t>(p[1]) << 8 | p[0];
     }

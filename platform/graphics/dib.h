@@ -33,6 +33,6 @@ DibImage DecodeDib(std::span<const uint8_t> data, size_t header_at, size_t pixel
 DibImage DecodeBmpFile(std::span<const uint8_t> data);
 
 // The largest picture accepted, in pixels.
-inline constexpr int64_t kMaxDibPixels = 16 * 1024 * 1024;
+inline constexpr int64_t kMaxDibPixels = int64_t{16} * 1024 * 1024;
 
 } // namespace dw

@@ -103,7 +103,8 @@ void CopyRect(const Raster& raster, const DisplayScale& scale, SDL_Surface* surf
     const TRect shown = p.Intersect(TRect{0, 0, surface->w, surface->h});
     if (shown.IsEmpty())
         return;
-    auto* dst = static_cast<uint8_t*>(surface->pixels) + shown.Top * surface->pitch +
+    auto* dst = static_cast<uint8_t*>(surface->pixels) +
+                static_cast<ptrdiff_t>(shown.Top) * surface->pitch +
                 shown.Left * surface->format->BytesPerPixel;
     if (shown == p && surface->format->format == SDL_PIXELFORMAT_XRGB8888) {
         scale.Copy(raster, r, static_cast<uint32_t*>(surface->pixels),
