@@ -105,7 +105,7 @@ void CopyRect(const Raster& raster, const DisplayScale& scale, SDL_Surface* surf
         return;
     auto* dst = static_cast<uint8_t*>(surface->pixels) +
                 static_cast<ptrdiff_t>(shown.Top) * surface->pitch +
-                shown.Left * surface->format->BytesPerPixel;
+                static_cast<ptrdiff_t>(shown.Left) * surface->format->BytesPerPixel;
     if (shown == p && surface->format->format == SDL_PIXELFORMAT_XRGB8888) {
         scale.Copy(raster, r, static_cast<uint32_t*>(surface->pixels),
                    static_cast<size_t>(surface->pitch));
