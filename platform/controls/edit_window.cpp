@@ -6,6 +6,7 @@
 #include "platform/controls/clipboard.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/edit_context_menu.h"
+#include "platform/winapi/char_codes.h"
 #include "platform/winapi/gdi.h"
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window.h"
@@ -289,7 +290,7 @@ LRESULT TEdit::EditChar(WPARAM wparam) {
     }
     if (!dw::InsertsChar(c)) {
         // A single-line edit has no use for Enter and says so, as the Windows one does.
-        if (c == '\r')
+        if (c == dw::chars::kReturn)
             MessageBeep(0);
         return 0;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/winapi/backend_translation.h"
+#include "platform/winapi/char_codes.h"
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window_system.h"
 
@@ -24,23 +25,23 @@ int KeyboardRouter::ControlChar(int vk, unsigned mods) {
         return -1;
     switch (vk) {
     case VK_BACK:
-        return ctrl ? 0x7F : 8;
+        return ctrl ? chars::kDelete : chars::kBackspace;
     case VK_TAB:
-        return ctrl ? -1 : 9;
+        return ctrl ? -1 : chars::kTab;
     case VK_RETURN:
-        return ctrl ? 10 : 13;
+        return ctrl ? chars::kLineFeed : chars::kReturn;
     case VK_ESCAPE:
-        return ctrl ? -1 : 27;
+        return ctrl ? -1 : chars::kEscape;
     case VK_SPACE:
-        return ctrl ? ' ' : -1;
+        return ctrl ? chars::kSpace : -1;
     case VK_OEM_4:
-        return ctrl ? 27 : -1;
+        return ctrl ? chars::kEscape : -1;
     case VK_OEM_5:
-        return ctrl ? 28 : -1;
+        return ctrl ? chars::kCtrlBackslash : -1;
     case VK_OEM_6:
-        return ctrl ? 29 : -1;
+        return ctrl ? chars::kCtrlBracketRight : -1;
     default:
-        return ctrl && IsLetter(vk) ? vk - 'A' + 1 : -1;
+        return ctrl && IsLetter(vk) ? vk - 'A' + chars::kCtrlA : -1;
     }
 }
 
@@ -54,9 +55,9 @@ int KeyboardRouter::AltChar(int vk, unsigned mods, bool caps_lock) {
     case VK_SPACE:
         return ' ';
     case VK_BACK:
-        return 8;
+        return chars::kBackspace;
     case VK_RETURN:
-        return 13;
+        return chars::kReturn;
     default:
         return -1;
     }
@@ -179,7 +180,7 @@ void KeyboardRouter::Text(const InputEvent& event) {
     const bool sys = alt && !ctrl;
     for (const char ch : typed) {
         const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 || byte == 0x7F)
+        if (byte < chars::kSpace || byte == chars::kDelete)
             continue;
         const HWND target = Target();
         if (target == nullptr)

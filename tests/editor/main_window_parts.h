@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "editor/custom.h"
@@ -7,6 +8,10 @@
 // The main window's cells and number edits, listed by the tests themselves rather than taken
 // from the window, so that a test also checks the window's own table of them.
 namespace window_parts {
+
+// An unlit cell's light blue, as a colour and as the raster holds it (0x00RRGGBB).
+inline constexpr TColor kUnlit = 0xFF8080;
+inline constexpr uint32_t kUnlitRgb = 0x8080FF;
 
 // The 40 cells, row by row from the top, each row from left to right.
 inline std::vector<TShape*> Cells(const Tcustom& f) {

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr TColor kDark = 0xFF8080;
-constexpr uint32_t kDarkRgb = 0x8080FF; // as the raster holds it: 0x00RRGGBB
+using window_parts::kUnlit;
+using window_parts::kUnlitRgb;
 constexpr size_t kLogLength = 200;
 
 std::string Describe(TPoint p) {
@@ -403,7 +403,7 @@ std::string Monkey::CheckState() const {
             const TColor colour = cells[static_cast<size_t>(row) * 5 + column]->Brush()->Color();
             const bool bit = (value >> (4 - column)) & 1;
             lit_seen_ += bit;
-            if (colour != (bit ? clBlack : kDark)) {
+            if (colour != (bit ? clBlack : kUnlit)) {
                 std::ostringstream out;
                 out << "row " << row + 1 << " has value " << value << " but cell "
                     << row * 5 + column + 1 << " has brush colour 0x" << std::hex << colour;
@@ -423,7 +423,7 @@ std::string Monkey::CheckPixels() const {
         if (!CellOnScreen(*cells[k], p))
             continue;
         ++cells_seen_;
-        const uint32_t want = cells[k]->Brush()->Color() == clBlack ? 0u : kDarkRgb;
+        const uint32_t want = cells[k]->Brush()->Color() == clBlack ? 0u : kUnlitRgb;
         const uint32_t got = robot_->Pixel(p.x, p.y);
         if (got != want) {
             std::ostringstream out;

@@ -23,7 +23,7 @@ void MainWindow::ExpectInvariant(const std::string& step) const {
             const bool bit = (value >> (5 - column)) & 1;
             EXPECT_EQ(Lit(k), bit)
                 << step << ": cell " << k << " of row " << row << " with value " << value;
-            EXPECT_EQ(CellPixel(k), bit ? 0u : kDarkRgb) << step << ": pixel of cell " << k;
+            EXPECT_EQ(CellPixel(k), bit ? 0u : kUnlitRgb) << step << ": pixel of cell " << k;
         }
     }
 }

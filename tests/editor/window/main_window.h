@@ -8,13 +8,14 @@
 
 #include "editor/custom.h"
 #include "platform/controls/application.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/support/robot.h"
 
 // The real main window from its stored layout, shown on the headless backend.
 class MainWindow : public ::testing::Test {
 protected:
-    static constexpr TColor kDark = 0xFF8080;
-    static constexpr uint32_t kDarkRgb = 0x8080FF; // as the raster holds it: 0x00RRGGBB
+    static constexpr TColor kUnlit = window_parts::kUnlit;
+    static constexpr uint32_t kUnlitRgb = window_parts::kUnlitRgb;
 
     void SetUp() override {
         // As the program starts it: the application object owns the window and fills `custom`.

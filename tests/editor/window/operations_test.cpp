@@ -64,7 +64,7 @@ TEST_F(Operations, FillAndResetWriteEveryText) {
     for (int row = 1; row <= 8; ++row)
         ExpectRow(row, "0", "0", "0", "Reset");
     for (int k = 1; k <= 40; ++k)
-        EXPECT_EQ(CellPixel(k), kDarkRgb) << "cell " << k << " after Reset";
+        EXPECT_EQ(CellPixel(k), kUnlitRgb) << "cell " << k << " after Reset";
 }
 
 TEST_F(Operations, InvertOfANegativeValueIsStoredUnchanged) {

@@ -9,8 +9,8 @@ TEST_F(MainWindow, OpensAtItsStoredPlaceWithEveryCellDarkAndTheFocusInTheFirstEd
     EXPECT_EQ(robot.backend().WindowBounds(), Bounds(192, 122, 326, 290));
     EXPECT_EQ(robot.backend().Title(), "Dotwright");
     for (int k = 1; k <= 40; ++k) {
-        EXPECT_EQ(Cell(k)->Brush()->Color(), kDark) << "cell " << k;
-        EXPECT_EQ(CellPixel(k), kDarkRgb) << "cell " << k;
+        EXPECT_EQ(Cell(k)->Brush()->Color(), kUnlit) << "cell " << k;
+        EXPECT_EQ(CellPixel(k), kUnlitRgb) << "cell " << k;
     }
     for (const char* kind : {"dec", "hex", "bin"})
         for (TumNumberEdit* edit : Edits(kind)) {

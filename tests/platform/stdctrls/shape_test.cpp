@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint32_t kDark = 0x8080FF; // TColor 0xFF8080 as a pixel
+constexpr uint32_t kLightBlue = 0x8080FF; // TColor 0xFF8080 as a pixel
 
 TEST(Shape, StoredCellIsARectangleWithAOnePixelOutline) {
     StdWindow w;
@@ -19,8 +19,8 @@ TEST(Shape, StoredCellIsARectangleWithAOnePixelOutline) {
     };
     const Probe probes[] = {
         {"top-left", 0, 0, kBlack},    {"bottom-right", 16, 16, kBlack},
-        {"right edge", 16, 8, kBlack}, {"inside", 1, 1, kDark},
-        {"middle", 8, 8, kDark},       {"inside, low right", 15, 15, kDark},
+        {"right edge", 16, 8, kBlack}, {"inside", 1, 1, kLightBlue},
+        {"middle", 8, 8, kLightBlue},  {"inside, low right", 15, 15, kLightBlue},
     };
     for (const Probe& p : probes)
         EXPECT_EQ(w.robot.Pixel(s, p.x, p.y), p.expected) << p.name;
@@ -35,7 +35,7 @@ TEST(Shape, ABrushChangeRepaintsAtOnce) {
 
     w.robot.Click(s, 5, 5);
     EXPECT_EQ(s.Brush()->Color(), static_cast<TColor>(0xFF8080)) << "the handler toggled it";
-    EXPECT_EQ(w.robot.Pixel(s, 8, 8), kDark) << "brush set from a mouse-down handler";
+    EXPECT_EQ(w.robot.Pixel(s, 8, 8), kLightBlue) << "brush set from a mouse-down handler";
 
     w.robot.Click(s, 5, 5);
     EXPECT_EQ(w.robot.Pixel(s, 8, 8), kBlack) << "and back";
