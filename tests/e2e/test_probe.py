@@ -89,6 +89,9 @@ class ProbeTest(unittest.TestCase):
         x0, y0 = start
         self.s.xdotool("mousemove", "--sync", x0, y0)
         self.s.xdotool("mousedown", 1)
+        # A border press hands the drag to the window manager, which grabs the pointer when it
+        # gets to it: on a busy machine, motion sent before that grab is lost to the resize.
+        self.s.settle()
         for i in range(1, steps + 1):
             self.s.xdotool("mousemove", "--sync", x0 + (end[0] - x0) * i // steps,
                            y0 + (end[1] - y0) * i // steps)
