@@ -33,16 +33,6 @@ bool IsWordChar(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-int DigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
-}
-
 // The text with its comments and '#' lines made blanks, so that they still part two words.
 std::string WithoutComments(std::string_view text) {
     std::string out;
@@ -88,8 +78,8 @@ bool ReadDigits(std::string_view digits, int base, Number& n) {
     if (digits.empty())
         return false;
     for (const char c : digits) {
-        const int d = DigitValue(c);
-        if (d >= base)
+        const int d = dw::HexDigitValue(static_cast<unsigned char>(c));
+        if (d < 0 || d >= base)
             return false;
         if (n.digits == 0 && d == 0)
             continue;

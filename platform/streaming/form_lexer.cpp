@@ -1,5 +1,6 @@
 #include "platform/streaming/form_lexer.h"
 
+#include "platform/system/ansi_string.h"
 #include "platform/system/exception.h"
 
 namespace dw {
@@ -16,16 +17,6 @@ bool IsNameChar(unsigned char c) {
 
 bool IsDigit(unsigned char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexDigit(unsigned char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::string Describe(unsigned char c) {
@@ -108,7 +99,7 @@ void FormLexer::ReadNumber(FormToken& t) {
     uint64_t magnitude = 0;
     int digits = 0;
     for (;; ++pos_, ++digits) {
-        const int d = hex ? HexDigit(Peek()) : (IsDigit(Peek()) ? Peek() - '0' : -1);
+        const int d = hex ? HexDigitValue(Peek()) : (IsDigit(Peek()) ? Peek() - '0' : -1);
         if (d < 0)
             break;
         if (magnitude > (limit - static_cast<uint64_t>(d)) / radix)
@@ -181,7 +172,7 @@ void FormLexer::ReadBinary(FormToken& t) {
         }
         if (c == ' ' || c == '\t' || c == '\r')
             continue;
-        const int d = HexDigit(c);
+        const int d = HexDigitValue(c);
         if (d < 0)
             Fail("invalid character in binary data", line_);
         if (high < 0) {

@@ -60,6 +60,16 @@ unsigned char LowerChar(unsigned char c) {
     }
 }
 
+int dw::HexDigitValue(unsigned char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 bool SameText(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return LowerChar(static_cast<unsigned char>(x)) == LowerChar(static_cast<unsigned char>(y));

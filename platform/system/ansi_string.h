@@ -19,6 +19,11 @@ unsigned char LowerChar(unsigned char c);
 // Whether two texts are equal without regard to case, with the letters LowerCase folds.
 bool SameText(std::string_view a, std::string_view b);
 
+namespace dw {
+// The value of a hexadecimal digit (either case), or -1 for any other character.
+int HexDigitValue(unsigned char c);
+} // namespace dw
+
 // The C runtime's itoa: for radix 10 a signed decimal; for any other radix the unsigned 32-bit
 // form of the value, digits above 9 in lower case. `buffer` needs 33 characters for radix 2.
 char* itoa(int value, char* buffer, int radix);

@@ -206,4 +206,15 @@ TEST(SameText, ComparesWithTheLettersLowerCaseFolds) {
     }
 }
 
+TEST(HexDigitValue, DigitsOfEitherCaseAndNothingElse) {
+    const struct {
+        unsigned char c;
+        int value;
+    } cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'f', 15}, {'A', 10},
+                 {'F', 15}, {'g', -1}, {'G', -1}, {'/', -1}, {':', -1},
+                 {'@', -1}, {'`', -1}, {' ', -1}, {0, -1},   {0xB2, -1}}; // 0xB2: superscript two
+    for (const auto& c : cases)
+        EXPECT_EQ(dw::HexDigitValue(c.c), c.value) << "character " << int{c.c};
+}
+
 } // namespace
