@@ -15,11 +15,7 @@ protected:
             handler(sender);
         });
     }
-    // The title-bar button's middle, in window coordinates.
-    TPoint Button() const {
-        const TRect r = form->CaptionButton1->ButtonRect();
-        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-    }
+    TPoint Button() const { return CaptionButtonMiddle(); }
     void Tick(int n = 1) { robot.Advance(25 * static_cast<uint64_t>(n)); }
 
     int button_clicks = 0;

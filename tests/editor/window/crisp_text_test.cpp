@@ -57,8 +57,7 @@ TEST_F(CrispText, LabelsAreDrawnInTheirTextColourOnTheFaceOnly) {
     };
     expect_crisp({form->Label1, form->Label2, form->Label3});
     // The about panel's labels show once it has slid in, over the others.
-    const TRect button = form->CaptionButton1->ButtonRect();
-    robot.Click(Point((button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2));
+    robot.Click(CaptionButtonMiddle());
     robot.Advance(uint64_t{25} * 40);
     ASSERT_FALSE(form->mov1->Moving());
     expect_crisp({form->Label4, form->Label5, form->HyperlinkLabel1});

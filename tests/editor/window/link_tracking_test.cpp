@@ -8,8 +8,7 @@ namespace {
 class LinkTracking : public MainWindow {
 protected:
     void SlideIn() {
-        const TRect r = form->CaptionButton1->ButtonRect();
-        robot.Click(Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        robot.Click(CaptionButtonMiddle());
         robot.Advance(uint64_t{25} * 40);
         ASSERT_EQ(form->mov1->Left(), 8);
     }
@@ -53,8 +52,7 @@ TEST_F(LinkTracking, ThePanelSlidingUnderOrAwayFromAStillPointerTurnsTheLinkRedO
     const TPoint link_on_panel{form->HyperlinkLabel1->Left() + 10,
                                form->HyperlinkLabel1->Top() + 5};
     const TPoint there = robot.At(*form->Panel1, 8 + link_on_panel.x, link_on_panel.y);
-    const TRect r = form->CaptionButton1->ButtonRect();
-    robot.Click(Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    robot.Click(CaptionButtonMiddle());
     robot.Move(there);
     ASSERT_EQ(LinkColour(), clBlue) << "the panel is still on its way";
     robot.Advance(uint64_t{25} * 40);

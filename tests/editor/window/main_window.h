@@ -53,6 +53,11 @@ protected:
     void ExpectRowShows(int row, int value, const std::string& step) const;
 
     void Press(int k) { robot.Click(*Cell(k)); }
+    // The title-bar button's middle, in window coordinates.
+    TPoint CaptionButtonMiddle() const {
+        const TRect r = form->CaptionButton1->ButtonRect();
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
     // Focuses the decimal edit of a row, selects its text and types over it.
     void TypeInto(TumNumberEdit* edit, const std::string& text);
     void PasteInto(TumNumberEdit* edit, const std::string& text);
