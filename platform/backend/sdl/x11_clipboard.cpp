@@ -23,6 +23,8 @@ constexpr uint64_t kTargetsMs = 500;
 // refused transfer goes on in the main loop.
 constexpr uint64_t kPasteMs = 1800;
 constexpr size_t kMostPiece = 4u << 20;
+// What every paste reads under: the largest text, the owner's longest silence and transfer.
+constexpr SelectionReader::Limits kPasteLimits{};
 
 // NOLINTNEXTLINE(readability-non-const-parameter): the predicate type of XCheckIfEvent
 Bool IsForWindow(Display*, XEvent* event, XPointer window) {
@@ -198,7 +200,7 @@ std::string X11Clipboard::Text() {
     SettleDrain(start + kPasteMs / 4);
     DropStaleEvents();
     const Xid time = ServerTime();
-    SelectionReader reader(SelectionReader::Limits{}, now_());
+    SelectionReader reader(kPasteLimits, now_());
     Convert(TargetAtom(reader.CurrentTarget()), time);
     Run(reader, time, start + kPasteMs);
     const SelectionReader::Failure failure = reader.failure();
@@ -213,12 +215,12 @@ std::string X11Clipboard::Text() {
     }
     switch (failure) {
     case SelectionReader::Failure::TooLarge:
-        throw std::runtime_error(
-            "The text on the clipboard is too large to paste (" +
-            (refused > SelectionReader::Limits{}.most_bytes
-                 ? Megabytes(refused)
-                 : "more than " + Megabytes(SelectionReader::Limits{}.most_bytes)) +
-            "); at most " + Megabytes(SelectionReader::Limits{}.most_bytes) + " can be pasted.");
+        throw std::runtime_error("The text on the clipboard is too large to paste (" +
+                                 (refused > kPasteLimits.most_bytes
+                                      ? Megabytes(refused)
+                                      : "more than " + Megabytes(kPasteLimits.most_bytes)) +
+                                 "); at most " + Megabytes(kPasteLimits.most_bytes) +
+                                 " can be pasted.");
     case SelectionReader::Failure::Stalled:
         throw std::runtime_error("The program that holds the clipboard did not hand its text "
                                  "over; nothing was pasted.");
@@ -274,7 +276,7 @@ void X11Clipboard::ReadAnswer(SelectionReader& reader, const XEvent& event, Xid 
 
 void X11Clipboard::ReadReply(SelectionReader& reader, Xid property) {
     Property p;
-    if (!p.Get(display_, window_, property, SelectionReader::Limits{}.most_bytes, true)) {
+    if (!p.Get(display_, window_, property, kPasteLimits.most_bytes, true)) {
         reader.Refused(now_());
         return;
     }
@@ -303,7 +305,7 @@ void X11Clipboard::ReadPiece(SelectionReader& reader) {
     Property p;
     // A drained piece is only measured, not fetched.
     const bool keep = !reader.Draining();
-    if (!p.Get(display_, window_, property_, keep ? SelectionReader::Limits{}.most_bytes : 0, keep))
+    if (!p.Get(display_, window_, property_, keep ? kPasteLimits.most_bytes : 0, keep))
         return;
     if (!keep || p.after > 0)
         XDeleteProperty(display_, window_, property_);
@@ -352,7 +354,7 @@ bool X11Clipboard::ListsText(Xid property) {
     XFlush(display_);
     if (p.type == incr_) {
         // Nobody sends a list of forms in pieces; the owner is still let finish.
-        SelectionReader drain(SelectionReader::Limits{}, now_());
+        SelectionReader drain(kPasteLimits, now_());
         drain.Replied(now_(), SelectionReader::Type::Incr, 32, {}, false, SIZE_MAX);
         drain_.emplace(std::move(drain));
         return true;
