@@ -4,6 +4,7 @@
 #   SOURCE   the source tree          WORK       a scratch folder of this test's own
 #   GENERATOR, COMPILER               the build tree's, so the nested builds match it
 #   JOBS     parallel compile jobs
+#   VERSION  the project's version
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -77,11 +78,15 @@ list(GET builds 0 a)
 list(GET builds 1 b)
 file(GLOB debs RELATIVE ${a} ${a}/*.deb ${a}/*.ddeb)
 list(SORT debs)
-if(NOT debs STREQUAL "dotwright-dbgsym_1.0.0-1_amd64.ddeb;dotwright_1.0.0-1_amd64.deb")
+# The first Debian revision of the version, for the machine's own architecture.
+run(COMMAND dpkg --print-architecture OUTPUT arch)
+string(STRIP "${arch}" arch)
+set(stem ${VERSION}-1_${arch})
+if(NOT debs STREQUAL "dotwright-dbgsym_${stem}.ddeb;dotwright_${stem}.deb")
   message(FATAL_ERROR "unexpected packages: ${debs}")
 endif()
-set(deb ${a}/dotwright_1.0.0-1_amd64.deb)
-set(dbgsym ${a}/dotwright-dbgsym_1.0.0-1_amd64.ddeb)
+set(deb ${a}/dotwright_${stem}.deb)
+set(dbgsym ${a}/dotwright-dbgsym_${stem}.ddeb)
 
 foreach(p ${debs})
   file(SHA256 ${a}/${p} one)
