@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "platform/controls/application.h"
@@ -20,6 +21,7 @@ namespace {
 
 // The grid: 8 rows of 5 cells, cell K (1 to 40) counted row by row from the top left.
 constexpr int kRows = 8;
+static_assert(std::tuple_size_v<pattern::Rows> == kRows, "a pattern holds one value per row");
 constexpr int kColumns = 5;
 constexpr int kCells = kRows * kColumns;
 // A row's leftmost cell is worth 16, each next one half as much, the rightmost 1.

@@ -17,7 +17,9 @@ AnsiString DigitsOf(uint32_t value, int bits_per_digit) {
     return first == AnsiString::npos ? AnsiString("0") : text.substr(first);
 }
 
-uint32_t HexDigitValue(unsigned char c) {
+// The digit arithmetic HexToDec has always done, checks and all left to its callers: any other
+// character gives a value of its own rather than an error.
+uint32_t UncheckedHexDigit(unsigned char c) {
     if (c <= '9')
         return static_cast<uint32_t>(c) - 48u;
     if (c >= 'a' && c <= 'f')
@@ -40,7 +42,7 @@ int HexToDec(const AnsiString& s) {
     uint32_t place = 1;
     // Once the place value has wrapped to 0, characters further left add nothing.
     for (size_t i = s.size(); i > 0 && place != 0; --i) {
-        sum += HexDigitValue(static_cast<unsigned char>(s[i - 1])) * place;
+        sum += UncheckedHexDigit(static_cast<unsigned char>(s[i - 1])) * place;
         place *= 16u;
     }
     return static_cast<int>(sum);

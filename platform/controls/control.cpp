@@ -390,9 +390,17 @@ const std::pair<const char*, TCursor> kCursorNames[] = {
     {"crAppStart", crAppStart}, {"crHelp", crHelp},           {"crHandPoint", crHandPoint},
     {"crSizeAll", crSizeAll}};
 
-dw::NameOrNumberConverter CursorConverter() {
-    return {{std::begin(kCursorNames), std::end(kCursorNames)}, dw::IntConverter{}, "a cursor"};
-}
+// Anything but a name is read as a number, so a cursor stored as a string says that an integer
+// was expected (a character set says it expected a character set).
+struct CursorConverter {
+    int64_t FromForm(const dw::FormValue& v) const {
+        if (v.kind != dw::FormValue::Kind::Ident)
+            return dw::IntConverter{}.FromForm(v);
+        return names.FromForm(v);
+    }
+    dw::NameOrNumberConverter names{
+        {std::begin(kCursorNames), std::end(kCursorNames)}, dw::IntConverter{}, "a cursor"};
+};
 
 } // namespace
 
@@ -448,7 +456,7 @@ const dw::ClassInfo& TControl::StaticClass() {
                 [](C& c, bool v) { c.SetParentFont(v); }, true),
             dw::Property<C, int>(
                 "Cursor", [](const C& c) { return c.Cursor(); },
-                [](C& c, int v) { c.SetCursor(v); }, crDefault, CursorConverter()),
+                [](C& c, int v) { c.SetCursor(v); }, crDefault, CursorConverter{}),
             dw::BoolProperty<C>(
                 "Visible", [](const C& c) { return c.Visible(); },
                 [](C& c, bool v) { c.SetVisible(v); }, true),

@@ -2,6 +2,7 @@
 
 #include "platform/controls/accel_text.h"
 #include "platform/graphics/font.h"
+#include "platform/winapi/char_codes.h"
 #include "platform/winapi/system_metrics.h"
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window_system.h"
@@ -353,7 +354,7 @@ LRESULT PopupMenu::Proc(int level, HWND hwnd, UINT msg, WPARAM wparam, LPARAM lp
         return 0;
     case WM_CHAR:
     case WM_SYSCHAR:
-        if (wparam >= 0x20 && !(msg == WM_SYSCHAR && wparam == ' '))
+        if (wparam >= chars::kSpace && !(msg == WM_SYSCHAR && wparam == chars::kSpace))
             Letter(static_cast<unsigned char>(wparam));
         return 0;
     case WM_KEYUP:

@@ -16,10 +16,10 @@ TimerEvent& TimerEvent::operator=(const TNotifyEvent& event) {
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
 
-// Only the kill: UpdateTimer throws when no timer can be started, and a destructor must not.
+// Only the kill: a disabled UpdateTimer would never reach its throw, but the checks cannot see
+// that, and a destructor must not throw.
 TTimer::~TTimer() {
-    if (FTimerId != 0)
-        KillTimer(nullptr, FTimerId);
+    KillRunningTimer();
 }
 
 void TTimer::SetEnabled(bool v) {
@@ -36,11 +36,15 @@ void TTimer::SetInterval(uint32_t v) {
     UpdateTimer();
 }
 
-void TTimer::UpdateTimer() {
+void TTimer::KillRunningTimer() {
     if (FTimerId != 0) {
         KillTimer(nullptr, FTimerId);
         FTimerId = 0;
     }
+}
+
+void TTimer::UpdateTimer() {
+    KillRunningTimer();
     if (!FEnabled || FInterval == 0 || !OnTimer.Assigned() ||
         ComponentState().Contains(csDesigning))
         return;

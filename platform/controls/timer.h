@@ -52,6 +52,7 @@ protected:
 private:
     friend class dw::TimerEvent;
     void UpdateTimer();
+    void KillRunningTimer();
 
     uintptr_t FTimerId = 0;
     uint32_t FInterval = 1000;

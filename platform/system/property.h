@@ -29,7 +29,7 @@ struct IntConverter {
 struct NameOrNumberConverter {
     std::vector<std::pair<const char*, int>> names;
     IntConverter range;
-    const char* what = "a name or a number";
+    const char* what;
     int64_t FromForm(const FormValue& v) const;
 };
 

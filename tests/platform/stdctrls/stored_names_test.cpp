@@ -27,7 +27,7 @@ TEST(StoredNames, CursorsAndCharsetsAreReadAsANameOrANumber) {
         {"cursor number beyond 32 bits", "Cursor", Kind::Integer, int64_t{1} << 40, "", 0,
          "expected an integer in range"},
         {"unknown cursor name", "Cursor", Kind::Ident, 0, "crBanana", 0, "expected a cursor"},
-        {"cursor as a string", "Cursor", Kind::String, 0, "crArrow", 0, "expected a cursor"},
+        {"cursor as a string", "Cursor", Kind::String, 0, "crArrow", 0, "expected an integer"},
         {"charset name", "Charset", Kind::Ident, 0, "GREEK_CHARSET", GREEK_CHARSET, ""},
         {"charset name in another case", "Charset", Kind::Ident, 0, "oem_charset", OEM_CHARSET, ""},
         {"charset number", "Charset", Kind::Integer, 255, "", 255, ""},
