@@ -15,6 +15,10 @@ import tempfile
 import time
 
 
+# An unlit cell's colour as the screen shows it: R 128, G 128, B 255.
+UNLIT = (128, 128, 255)
+
+
 class E2EError(AssertionError):
     pass
 
