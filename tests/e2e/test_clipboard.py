@@ -9,7 +9,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session, _wait_for  # noqa: E402
+from harness import UNLIT, E2EError, Session, _wait_for, need  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
 CLIENT = (4, 23)
@@ -31,6 +31,7 @@ def big_text(size):
 
 class Clipboard(unittest.TestCase):
     def setUp(self):
+        need(self, "xclip")
         self.s = Session(BINARY)
         self.addCleanup(self.s.close)
         wid = self.s.window("Dotwright", timeout=20)
@@ -228,6 +229,7 @@ class Clipboard(unittest.TestCase):
 
     def box(self):
         """The message box: a second top-level window with the program's title."""
+        need(self, "xwininfo")
         r = subprocess.run(["xwininfo", "-root", "-children"], env=self.s.env,
                            capture_output=True, text=True)
         ids = [line.split()[0] for line in r.stdout.splitlines() if '"Dotwright"' in line]

@@ -11,7 +11,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, Session, _wait_for, skip_or_fail  # noqa: E402
+from harness import UNLIT, Session, _wait_for, need, skip_or_fail  # noqa: E402
 import test_about  # noqa: E402
 from test_about import ABOUT, BINARY, LINK, SURFACE, cell_centre  # noqa: E402
 
@@ -135,6 +135,7 @@ class NoFont(unittest.TestCase):
         self.assertNotEqual(s.wait_exit(), 0, "the exit code")
 
     def test_closing_the_box_ends_the_program_with_a_failure(self):
+        need(self, "xwininfo")
         s = self.start()
         # xdotool's search does not see the box's title; xwininfo does.
         def box():

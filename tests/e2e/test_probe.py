@@ -13,7 +13,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
+from harness import UNLIT, E2EError, Session, _wait_for, need, skip_or_fail  # noqa: E402
 
 PROBE = os.environ.get("DW_PROBE", "dotwright_probe")
 TITLE = "Dotwright Probe"
@@ -278,6 +278,7 @@ class Keyboard(ProbeTest):
         self.p.wait_line("edit text=xxx")
 
     def test_the_clipboard_pastes_with_shift_insert_and_copies_with_ctrl_insert(self):
+        need(self, "xclip")
         self.start()
         text = "caf\u00e9 \u20ac5"
         self.s.set_clipboard(text)
