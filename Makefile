@@ -5,8 +5,13 @@ CMAKE_FLAGS ?=
 # `make run` builds the program alone, optimised, in a tree of its own (build-run unless BUILD
 # is given): no tests, benchmarks or fuzz targets, and none of their packages.
 RUN_BUILD = $(if $(filter file,$(origin BUILD)),build-run,$(BUILD))
+# Our own source folders: what format, format-check and tidy cover (.clang-tidy's
+# HeaderFilterRegex names them too).
+SOURCE_DIRS = app editor controls platform tests
+empty :=
+space := $(empty) $(empty)
 
-.PHONY: run test build deps test-deps bench format package tidy
+.PHONY: run test build deps test-deps bench format format-check package tidy
 
 deps:
 	@tools/install-deps.sh
@@ -31,7 +36,7 @@ test: test-deps
 # test build; any finding fails.
 tidy: test-deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "^$(CURDIR)/(app|editor|controls|platform|tests)/"
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "^$(CURDIR)/($(subst $(space),|,$(SOURCE_DIRS)))/"
 
 # An optimised build of its own with the tests' programs (build-bench unless BUILD is given),
 # installed inside it; then the benchmark programs, start-up beside the bare SDL2 floor, and
@@ -59,10 +64,9 @@ package: deps
 	cd $(PACKAGE_BUILD) && umask 022 && cpack -G DEB
 
 format:
-	find app editor controls platform tests -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find $(SOURCE_DIRS) -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 # Fails, naming each place, where a file is not as `make format` would leave it.
-.PHONY: format-check
 format-check:
-	find app editor controls platform tests -name '*.h' -o -name '*.cpp' | \
+	find $(SOURCE_DIRS) -name '*.h' -o -name '*.cpp' | \
 	    xargs clang-format --dry-run -Werror

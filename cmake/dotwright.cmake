@@ -13,10 +13,13 @@ function(dw_glob_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# A static library of one folder's sources (see dw_glob_sources for TOP).
+# A static library of one folder's sources (see dw_glob_sources for TOP). Each is listed in the
+# global property DW_LIBRARIES, so that builds which treat every layer alike (the fuzz build's
+# instrumentation) cannot miss a new one.
 function(dw_add_library target dir)
   dw_glob_sources(src ${dir} ${ARGN})
   add_library(${target} STATIC ${src})
+  set_property(GLOBAL APPEND PROPERTY DW_LIBRARIES ${target})
 endfunction()
 
 # Compiles a file's bytes into a target as `const unsigned char <symbol>[]` and

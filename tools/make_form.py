@@ -14,7 +14,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PICTURES = ROOT / "editor" / "pictures"
 
-# The classic 16-colour palette, with the cell's dark colour (R 128, G 128, B 255) in place of
+# The classic 16-colour palette, with the cells' unlit colour (R 128, G 128, B 255) in place of
 # aqua, as RGB.
 PALETTE = [
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),

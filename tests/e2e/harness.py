@@ -15,15 +15,30 @@ import tempfile
 import time
 
 
+# An unlit cell's colour as the screen shows it: R 128, G 128, B 255.
+UNLIT = (128, 128, 255)
+
+
 class E2EError(AssertionError):
     pass
 
 
 def skip_or_fail(test, reason):
-    """Skips a test that cannot run here; fails it where every test must run (in CI)."""
+    """Skips a test that cannot run here; fails it where every test must run (in CI).
+
+    The reason is a missing tool or a condition of the machine (no user namespaces, a font
+    folder that cannot be covered). CI fails for both: it runs on this machine, and a test
+    that skipped there would hide coverage lost."""
     if os.environ.get("DW_REQUIRE_E2E") == "1":
         test.fail(f"{reason}, and DW_REQUIRE_E2E wants every end-to-end test run")
     test.skipTest(reason)
+
+
+def need(test, *tools):
+    """Skips (or in CI fails, see skip_or_fail) a test whose tools are not all installed."""
+    for tool in tools:
+        if not shutil.which(tool):
+            skip_or_fail(test, f"{tool} is missing")
 
 
 _PR_SET_PDEATHSIG = 1

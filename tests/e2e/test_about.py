@@ -8,10 +8,9 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
+from harness import UNLIT, E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
-DARK = (128, 128, 255)
 FACE = (192, 192, 192)
 WHITE = (255, 255, 255)
 BLUE = (0, 0, 255)
@@ -52,7 +51,7 @@ class About(unittest.TestCase):
         self.x, self.y, w, h = self.s.geometry(self.wid)
         self.assertEqual((w, h), (326, 290), "window size")
         # The first frame is up once the cells are drawn.
-        return self.s.wait_pixel(*self.at(cell_centre(1)), DARK)
+        return self.s.wait_pixel(*self.at(cell_centre(1)), UNLIT)
 
     def at(self, p):
         return self.x + p[0], self.y + p[1]
@@ -78,13 +77,13 @@ class About(unittest.TestCase):
             p = cell_centre(k)
             got = shot.pixel(*self.at(p))
             # A label's ink may fall on a cell's centre; the dark cell may not.
-            if got == DARK or (got != FACE and not under_a_label(p)):
+            if got == UNLIT or (got != FACE and not under_a_label(p)):
                 faults.append(f"cell {k} is {got}")
         return faults
 
     def visible_faults(self, shot):
         return [f"cell {k} is {shot.pixel(*self.at(cell_centre(k)))}" for k in range(1, 41)
-                if shot.pixel(*self.at(cell_centre(k))) != DARK]
+                if shot.pixel(*self.at(cell_centre(k))) != UNLIT]
 
     def speed_button_faults(self, before, after):
         faults = []

@@ -9,10 +9,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session, _wait_for  # noqa: E402
+from harness import UNLIT, E2EError, Session, _wait_for, need  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
-DARK = (128, 128, 255)
 CLIENT = (4, 23)
 PANEL = (CLIENT[0] + 2, CLIENT[1] + 15)
 CELL_1 = (PANEL[0] + 20 + 8, PANEL[1] + 16 + 8)
@@ -32,11 +31,12 @@ def big_text(size):
 
 class Clipboard(unittest.TestCase):
     def setUp(self):
+        need(self, "xclip")
         self.s = Session(BINARY)
         self.addCleanup(self.s.close)
         wid = self.s.window("Dotwright", timeout=20)
         self.x, self.y, _, _ = self.s.geometry(wid)
-        self.s.wait_pixel(self.x + CELL_1[0], self.y + CELL_1[1], DARK)
+        self.s.wait_pixel(self.x + CELL_1[0], self.y + CELL_1[1], UNLIT)
 
     def at(self, p):
         return self.x + p[0], self.y + p[1]
@@ -224,11 +224,12 @@ class Clipboard(unittest.TestCase):
             shot = self.s.screenshot()
             for k in range(1, 6):
                 x, y = self.at((CELL_1[0] + 23 * (k - 1), CELL_1[1]))
-                self.assertEqual(shot.pixel(x, y), DARK,
+                self.assertEqual(shot.pixel(x, y), UNLIT,
                                  f"{name}: the dec edit refused it, cell {k} stays dark")
 
     def box(self):
         """The message box: a second top-level window with the program's title."""
+        need(self, "xwininfo")
         r = subprocess.run(["xwininfo", "-root", "-children"], env=self.s.env,
                            capture_output=True, text=True)
         ids = [line.split()[0] for line in r.stdout.splitlines() if '"Dotwright"' in line]

@@ -6,10 +6,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Session  # noqa: E402
+from harness import UNLIT, Session  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
-DARK = (128, 128, 255)
 LIT = (0, 0, 0)
 # The client area inside the 4 px frame and the 19 px caption; the cells and edits sit on
 # Panel1 at 2, 15 in GroupBox1 at 0, 0.
@@ -40,7 +39,7 @@ class Dotwright(unittest.TestCase):
         self.x, self.y, w, h = self.s.geometry(self.wid)
         self.assertEqual((self.x, self.y, w, h), (192, 122, 326, 290), "window geometry")
         # The first frame is up once the cells are drawn.
-        self.s.wait_pixel(*self.at(cell_centre(1)), DARK)
+        self.s.wait_pixel(*self.at(cell_centre(1)), UNLIT)
 
     def at(self, p):
         return self.x + p[0], self.y + p[1]
@@ -58,7 +57,7 @@ class Dotwright(unittest.TestCase):
     def test_opens_with_dark_cells_and_ends_with_exit_code_zero_on_close(self):
         shot = self.s.screenshot(os.environ.get("DW_SCREENSHOT"))
         for k in range(1, 41):
-            self.assertEqual(self.cell(shot, k), DARK, f"cell {k} at start")
+            self.assertEqual(self.cell(shot, k), UNLIT, f"cell {k} at start")
         # The close button: the rightmost of the caption buttons.
         self.s.click(*self.at((326 - 4 - 2 - 8, 4 + 2 + 7)))
         self.assertEqual(self.s.wait_exit(), 0, "exit code after the close button")
@@ -75,7 +74,7 @@ class Dotwright(unittest.TestCase):
         self.s.key("Home", "shift+End")
         self.s.type("21")
         shot = self.s.wait_pixel(*self.at(cell_centre(10)), LIT)
-        for k, want in zip(range(6, 11), [LIT, DARK, LIT, DARK, LIT]):
+        for k, want in zip(range(6, 11), [LIT, UNLIT, LIT, UNLIT, LIT]):
             self.assertEqual(self.cell(shot, k), want, f"cell {k} after typing 21")
 
     def test_each_button_by_click_and_by_accelerator(self):
@@ -93,21 +92,21 @@ class Dotwright(unittest.TestCase):
             press(1, by_key)  # Fill
             self.s.wait_pixel(*self.at(cell_centre(40)), LIT)
             press(0, by_key)  # Reset
-            self.s.wait_pixel(*self.at(cell_centre(40)), DARK)
+            self.s.wait_pixel(*self.at(cell_centre(40)), UNLIT)
             press(2, by_key)  # Invert: all lit
             self.s.wait_pixel(*self.at(cell_centre(1)), LIT)
             press(0, by_key)
-            self.s.wait_pixel(*self.at(cell_centre(1)), DARK)
+            self.s.wait_pixel(*self.at(cell_centre(1)), UNLIT)
             self.s.click(*self.at(cell_centre(1)))  # row 1, column 1
             self.s.wait_pixel(*self.at(cell_centre(1)), LIT)
             press(3, by_key)  # Flip: to row 8
             shot = self.s.wait_pixel(*self.at(cell_centre(36)), LIT)
-            self.assertEqual(self.cell(shot, 1), DARK, f"cell 1 after Flip by {how}")
+            self.assertEqual(self.cell(shot, 1), UNLIT, f"cell 1 after Flip by {how}")
             press(4, by_key)  # Mirror: to column 5
             shot = self.s.wait_pixel(*self.at(cell_centre(40)), LIT)
-            self.assertEqual(self.cell(shot, 36), DARK, f"cell 36 after Mirror by {how}")
+            self.assertEqual(self.cell(shot, 36), UNLIT, f"cell 36 after Mirror by {how}")
             press(0, by_key)
-            self.s.wait_pixel(*self.at(cell_centre(40)), DARK)
+            self.s.wait_pixel(*self.at(cell_centre(40)), UNLIT)
 
     def test_a_pasted_value_reaches_a_decimal_edit(self):
         self.s.set_clipboard("7")

@@ -11,9 +11,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Session, _wait_for, skip_or_fail  # noqa: E402
+from harness import UNLIT, Session, _wait_for, need, skip_or_fail  # noqa: E402
 import test_about  # noqa: E402
-from test_about import ABOUT, BINARY, DARK, LINK, SURFACE, cell_centre  # noqa: E402
+from test_about import ABOUT, BINARY, LINK, SURFACE, cell_centre  # noqa: E402
 
 WINE_FONTS = "/usr/share/wine/fonts"
 
@@ -63,7 +63,7 @@ class SlowOpener(unittest.TestCase):
 
         def sliding():
             shot = self.s.screenshot()
-            return any(shot.pixel(*self.at(cell_centre(k))) == DARK for k in range(1, 41))
+            return any(shot.pixel(*self.at(cell_centre(k))) == UNLIT for k in range(1, 41))
         _wait_for("the panel to slide out", sliding, timeout=5, step=0.02)
         self.assertLess(time.monotonic() - first, 1.3,
                         "the slide-out started within 1.3 s of the first click")
@@ -135,6 +135,7 @@ class NoFont(unittest.TestCase):
         self.assertNotEqual(s.wait_exit(), 0, "the exit code")
 
     def test_closing_the_box_ends_the_program_with_a_failure(self):
+        need(self, "xwininfo")
         s = self.start()
         # xdotool's search does not see the box's title; xwininfo does.
         def box():

@@ -10,10 +10,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session  # noqa: E402
+from harness import UNLIT, E2EError, Session  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
-DARK = (128, 128, 255)
 # The first cell, and the title-bar button left of the caption buttons, in window coordinates.
 CELL_1 = (4 + 2 + 20 + 8, 23 + 15 + 16 + 8)
 TITLE_BUTTON = (262, 13)
@@ -26,7 +25,7 @@ class LostDisplay(unittest.TestCase):
         with Session(BINARY) as s:
             wid = s.window("Dotwright", timeout=20)
             x, y, _, _ = s.geometry(wid)
-            s.wait_pixel(x + CELL_1[0], y + CELL_1[1], DARK)
+            s.wait_pixel(x + CELL_1[0], y + CELL_1[1], UNLIT)
             if sliding:
                 s.click(x + TITLE_BUTTON[0], y + TITLE_BUTTON[1])
                 # The panel moves 10 px every 25 ms for about 0.8 s: each run kills it at

@@ -7,7 +7,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import test_dotwright as window  # noqa: E402
-from harness import Session  # noqa: E402
+from harness import UNLIT, Session  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
 BATTERY = [14, 27, 17, 17, 17, 17, 17, 31]
@@ -19,14 +19,14 @@ class Pattern(unittest.TestCase):
         self.addCleanup(self.s.close)
         self.wid = self.s.window("Dotwright")
         self.x, self.y, _, _ = self.s.geometry(self.wid)
-        self.s.wait_pixel(*self.at(window.cell_centre(1)), window.DARK)
+        self.s.wait_pixel(*self.at(window.cell_centre(1)), UNLIT)
 
     def at(self, p):
         return self.x + p[0], self.y + p[1]
 
     def wait_rows(self, rows, what, timeout=10.0):
         """Waits until every cell shows its row's value; fails naming the cells that do not."""
-        want = {k: window.LIT if rows[(k - 1) // 5] >> (4 - (k - 1) % 5) & 1 else window.DARK
+        want = {k: window.LIT if rows[(k - 1) // 5] >> (4 - (k - 1) % 5) & 1 else UNLIT
                 for k in range(1, 41)}
         end = time.monotonic() + timeout
         while True:

@@ -13,12 +13,13 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
+from harness import UNLIT, E2EError, Session, _wait_for, need, skip_or_fail  # noqa: E402
 
 PROBE = os.environ.get("DW_PROBE", "dotwright_probe")
 TITLE = "Dotwright Probe"
 STORED = (150, 100, 300, 200)
-DARK = (128, 128, 255)
+# The shape's colour while it is not pressed, an unlit cell's.
+RELEASED = UNLIT
 BLACK = (0, 0, 0)
 FACE = (192, 192, 192)
 # Window coordinates: the client area starts inside the 4 px frame and the 19 px caption.
@@ -82,7 +83,7 @@ class ProbeTest(unittest.TestCase):
         self.addCleanup(self.s.close)
         self.p = Probe(self.s, self.s.window(TITLE, timeout=20))
         # The first frame is up once the shape is drawn.
-        self.s.wait_pixel(*self.p.at(SHAPE), DARK)
+        self.s.wait_pixel(*self.p.at(SHAPE), RELEASED)
         return self.p
 
     def drag(self, start, end, steps=2):
@@ -196,7 +197,7 @@ class Window(ProbeTest):
         _wait_for("the window to be iconic", lambda: not visible())
         self.s.xdotool("windowactivate", p.wid)
         _wait_for("the window to be back", visible)
-        self.s.wait_pixel(*p.at(SHAPE), DARK)
+        self.s.wait_pixel(*p.at(SHAPE), RELEASED)
         self.s.click(*p.at(SHAPE))
         p.wait_line("shape pressed left at 20,20")
 
@@ -277,6 +278,7 @@ class Keyboard(ProbeTest):
         self.p.wait_line("edit text=xxx")
 
     def test_the_clipboard_pastes_with_shift_insert_and_copies_with_ctrl_insert(self):
+        need(self, "xclip")
         self.start()
         text = "caf\u00e9 \u20ac5"
         self.s.set_clipboard(text)

@@ -6,10 +6,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session, _wait_for  # noqa: E402
+from harness import UNLIT, E2EError, Session, _wait_for  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
-DARK = (128, 128, 255)
 LIT = (0, 0, 0)
 # Window coordinates, unscaled: the client area inside the 4 px frame and the 19 px caption,
 # Panel1 at 2, 15 in it.
@@ -32,7 +31,7 @@ class Scaled(unittest.TestCase):
         self.x, self.y, w, h = self.s.geometry(self.wid)
         self.assertEqual((self.x, self.y, w, h), (192 * n, 122 * n, 326 * n, 290 * n),
                          f"window geometry at N = {n}")
-        return self.s.wait_pixel(*self.at(cell_centre(1)), DARK)
+        return self.s.wait_pixel(*self.at(cell_centre(1)), UNLIT)
 
     def at(self, p):
         """The screen point in the middle of the screen pixels of window pixel p."""

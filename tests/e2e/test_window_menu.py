@@ -9,10 +9,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
+from harness import UNLIT, E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
-DARK = (128, 128, 255)
 FACE = (192, 192, 192)
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
@@ -40,7 +39,7 @@ class WindowMenu(unittest.TestCase):
         self.addCleanup(self.s.close)
         self.wid = self.s.window("Dotwright", timeout=20)
         self.x, self.y, w, h = self.s.geometry(self.wid)
-        self.s.wait_pixel(*self.at(FIRST_CELL), DARK)
+        self.s.wait_pixel(*self.at(FIRST_CELL), UNLIT)
         return w, h
 
     def at(self, p):

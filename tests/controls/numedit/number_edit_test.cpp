@@ -292,6 +292,19 @@ TEST_F(NumberEdit, FocusIsTrackedFromEnterAndExit) {
     EXPECT_FALSE(host.edit().HasFocus());
 }
 
+// Shows the form with a valid edit of its own that takes only the given characters (or any,
+// when it does not validate).
+TumValidEdit* ShowValidEdit(TForm& form, const char* valid, bool validate = true) {
+    form.SetBounds(100, 100, 200, 120);
+    auto* edit = new TumValidEdit(&form); // owned by the form
+    edit->SetParent(&form);
+    edit->SetBounds(10, 10, 80, 21);
+    edit->SetValidChars(valid);
+    edit->SetValidateChars(validate);
+    form.Show();
+    return edit;
+}
+
 struct ValidCase {
     const char* name;
     const char* valid;
@@ -309,31 +322,16 @@ TEST_F(NumberEdit, ValidEditDropsCharactersOutsideItsSet) {
     for (const ValidCase& c : cases) {
         SCOPED_TRACE(c.name);
         TForm form(nullptr);
-        form.SetBounds(100, 100, 200, 120);
-        auto* edit = new TumValidEdit(&form);
-        edit->SetParent(&form);
-        edit->SetBounds(10, 10, 80, 21);
-        edit->SetValidChars(c.valid);
-        edit->SetValidateChars(c.validate);
-        form.Show();
+        TumValidEdit* edit = ShowValidEdit(form, c.valid, c.validate);
         robot.Click(*edit);
         robot.Type(c.typed);
         EXPECT_EQ(edit->Text(), c.text) << c.name;
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(NumberEdit, ValidEditDropsControlCharactersButBackspace) {
     TForm form(nullptr);
-    form.SetBounds(100, 100, 200, 120);
-    auto* edit = new TumValidEdit(&form);
-    edit->SetParent(&form);
-    edit->SetBounds(10, 10, 80, 21);
-    edit->SetValidChars("0123456789");
-    form.Show();
+    TumValidEdit* edit = ShowValidEdit(form, "0123456789");
     robot.Click(*edit);
     robot.Type("123");
     robot.Key(VK_LEFT);

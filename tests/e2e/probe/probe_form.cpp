@@ -15,7 +15,8 @@ TProbeForm* ProbeForm = nullptr;
 
 namespace {
 
-constexpr TColor kDark = 0xFF8080;
+// The shape's colour while it is not pressed: an unlit cell's.
+constexpr TColor kReleased = 0xFF8080;
 
 // The test reads the output while the program runs, so every line goes out at once.
 void Say(const std::string& line) {
@@ -86,7 +87,7 @@ void TProbeForm::Shape1MouseDown(TObject*, TMouseButton button, TShiftState, int
 }
 
 void TProbeForm::Shape1MouseUp(TObject*, TMouseButton button, TShiftState, int x, int y) {
-    Shape1->Brush()->SetColor(kDark);
+    Shape1->Brush()->SetColor(kReleased);
     Say(MouseLine("released", button, x, y));
 }
 

@@ -15,7 +15,6 @@ protected:
             handler(sender);
         });
     }
-    TPoint Button() const { return CaptionButtonMiddle(); }
     void Tick(int n = 1) { robot.Advance(25 * static_cast<uint64_t>(n)); }
 
     int button_clicks = 0;
@@ -35,7 +34,7 @@ TEST_F(AboutPanel, SlidesInOverTheGridButNotTheButtonsAndStays) {
     for (TSpeedButton* b : {form->SpeedButton1, form->SpeedButton2, form->SpeedButton3,
                             form->SpeedButton4, form->SpeedButton5})
         buttons_before.push_back(dw::ClientPicture(robot, *b));
-    robot.Click(Button());
+    robot.Click(CaptionButtonMiddle());
     EXPECT_EQ(button_clicks, 1);
     Tick(31);
     EXPECT_EQ(form->mov1->Left(), 10);
@@ -58,14 +57,14 @@ TEST_F(AboutPanel, SlidesInOverTheGridButNotTheButtonsAndStays) {
     }
     EXPECT_LT(form->mov1->BoundsRect().Bottom, form->SpeedButton1->Top());
 
-    robot.Click(Button());
+    robot.Click(CaptionButtonMiddle());
     Tick(40);
     EXPECT_EQ(form->mov1->Left(), 8) << "a second click while shown leaves it";
 }
 
 TEST_F(AboutPanel, TheFocusedEditsCaretDoesNotBlinkThroughThePanel) {
     ASSERT_TRUE(form->dec1->Focused());
-    robot.Click(Button());
+    robot.Click(CaptionButtonMiddle());
     Tick(32);
     for (int phase = 0; phase < 3; ++phase) {
         robot.Advance(530);
@@ -79,13 +78,13 @@ TEST_F(AboutPanel, TheFocusedEditsCaretDoesNotBlinkThroughThePanel) {
 }
 
 TEST_F(AboutPanel, AClickOnThePanelSlidesItOutAndClicksDuringASlideReverseIt) {
-    robot.Click(Button());
+    robot.Click(CaptionButtonMiddle());
     Tick(10);
     ASSERT_EQ(form->mov1->Left(), 220);
     robot.Click(*form->mov1, 5, 150); // the panel's own surface
     Tick(9);
     EXPECT_EQ(form->mov1->Left(), 310);
-    robot.Click(Button());
+    robot.Click(CaptionButtonMiddle());
     Tick(2);
     EXPECT_EQ(form->mov1->Left(), 290) << "sent in again from where it was";
     Tick(40);
@@ -95,7 +94,7 @@ TEST_F(AboutPanel, AClickOnThePanelSlidesItOutAndClicksDuringASlideReverseIt) {
 }
 
 TEST_F(AboutPanel, TheLabelsDoNothingAndTheLinkOpensTheAddress) {
-    robot.Click(Button());
+    robot.Click(CaptionButtonMiddle());
     Tick(32);
     robot.Click(*form->Label4);
     robot.Click(*form->Label5);
@@ -111,7 +110,7 @@ TEST_F(AboutPanel, TheLabelsDoNothingAndTheLinkOpensTheAddress) {
 // goes on sliding and is drawn through the second that the verdict takes, and a click on the
 // panel made meanwhile slides it out afterwards.
 TEST_F(AboutPanel, ThePanelSlidesOnWhileTheLinksOpenerIsAwaited) {
-    robot.Click(Button());
+    robot.Click(CaptionButtonMiddle());
     Tick(16);
     ASSERT_EQ(form->mov1->Left(), 160);
     robot.backend().SetOpenerRunsFor(std::nullopt);
@@ -154,11 +153,11 @@ TEST_F(AboutPanel, OnlyAReleaseOverTheButtonClicks) {
         int clicks;
     } cases[] = {
         {"press, move off, release", {off}, 0},
-        {"press, off and back on, release", {off, Button()}, 1},
+        {"press, off and back on, release", {off, CaptionButtonMiddle()}, 1},
     };
     for (const auto& c : cases) {
         button_clicks = 0;
-        robot.Press(Button());
+        robot.Press(CaptionButtonMiddle());
         EXPECT_TRUE(form->CaptionButton1->Pressed()) << c.name;
         for (TPoint p : c.moves)
             robot.Move(p);
@@ -171,7 +170,7 @@ TEST_F(AboutPanel, OnlyAReleaseOverTheButtonClicks) {
 }
 
 TEST_F(AboutPanel, ADoubleClickIsTwoClicksAndNeitherMaximises) {
-    robot.DoubleClick(Button());
+    robot.DoubleClick(CaptionButtonMiddle());
     EXPECT_EQ(button_clicks, 2);
     EXPECT_FALSE(IsZoomed(form->Handle()));
     Tick(32);
@@ -179,14 +178,14 @@ TEST_F(AboutPanel, ADoubleClickIsTwoClicksAndNeitherMaximises) {
 }
 
 TEST_F(AboutPanel, ActivationRedrawsTheButtonUp) {
-    robot.Press(Button());
+    robot.Press(CaptionButtonMiddle());
     EXPECT_EQ(robot.Pixel(254, 10), 0x000000u) << "pressed: dark left edge";
     dw::InputEvent deactivate;
     deactivate.type = dw::InputEvent::Type::Deactivate;
     robot.backend().Push(deactivate);
     robot.Pump();
     EXPECT_EQ(robot.Pixel(254, 10), 0xFFFFFFu) << "up again after the frame was redrawn";
-    robot.Release(Button());
+    robot.Release(CaptionButtonMiddle());
     EXPECT_EQ(button_clicks, 0);
 }
 
@@ -197,10 +196,10 @@ namespace {
 // The button answers the hit-test for its part of the caption; a right-click there is not a
 // right-click on the caption, which opens the window menu.
 TEST_F(AboutPanel, ARightClickOnTheButtonOpensNoWindowMenu) {
-    robot.RightClick(Button());
+    robot.RightClick(CaptionButtonMiddle());
     EXPECT_FALSE(robot.MenuOpen()) << "on the title-bar button";
     EXPECT_EQ(button_clicks, 0);
-    robot.RightClick({Button().x - 60, Button().y});
+    robot.RightClick({CaptionButtonMiddle().x - 60, CaptionButtonMiddle().y});
     EXPECT_TRUE(robot.MenuOpen()) << "on the caption beside it";
     robot.Key(VK_ESCAPE);
 }

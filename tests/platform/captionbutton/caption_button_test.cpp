@@ -154,8 +154,11 @@ TEST_F(CaptionButtonTest, FreeingItRestoresTheDefaultEntryPointToo) {
 }
 
 TEST_F(CaptionButtonTest, AButtonFreedWithTheFormNeverTouchesItAgain) {
-    // The form frees what it owns: the button goes while the form is being destroyed.
+    // The form frees what it owns: the button goes while the form is being destroyed, and the
+    // form's own procedure answers the messages of its last moments.
+    form_messages = 0;
     form.reset();
+    EXPECT_GT(form_messages, 0) << "the form's procedure answered while it was destroyed";
     robot.Pump();
     EXPECT_EQ(clicks, 0);
 }
