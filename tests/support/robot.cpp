@@ -41,15 +41,14 @@ int KeyOf(char c) {
     }
 }
 
-// The backend's name of a key the tests give as a virtual key.
-Key BackendKey(int vk) {
+} // namespace
+
+Key TestKey(int vk) {
     const Key key = KeyOfVirtualKey(vk);
     if (key == Key::None)
         throw std::invalid_argument("robot: no key has the virtual key " + std::to_string(vk));
     return key;
 }
-
-} // namespace
 
 Robot::Robot() {
     auto backend = std::make_unique<HeadlessBackend>();
@@ -139,7 +138,7 @@ void Robot::DoubleClick(TPoint p) {
 void Robot::KeyDown(int vk, unsigned mods, bool repeat) {
     InputEvent e;
     e.type = InputEvent::Type::KeyDown;
-    e.key = BackendKey(vk);
+    e.key = TestKey(vk);
     e.mods = mods;
     e.repeat = repeat;
     Push(e);
@@ -148,7 +147,7 @@ void Robot::KeyDown(int vk, unsigned mods, bool repeat) {
 void Robot::KeyUp(int vk, unsigned mods) {
     InputEvent e;
     e.type = InputEvent::Type::KeyUp;
-    e.key = BackendKey(vk);
+    e.key = TestKey(vk);
     e.mods = mods;
     Push(e);
 }

@@ -17,6 +17,10 @@ namespace dw {
 
 class WindowSystem;
 
+// The backend's name of a key that a test gives as a virtual key; throws std::invalid_argument
+// when no key has it, so a mistyped key fails the test instead of vanishing as Key::None.
+Key TestKey(int vk);
+
 // Drives the window system on a headless backend as a user would: it pushes raw input into
 // the backend and pumps the loop until nothing is left to do, so every call returns with the
 // reaction painted and presented. Window coordinates are those of the outer top-left corner
