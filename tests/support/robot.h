@@ -24,7 +24,9 @@ Key TestKey(int vk);
 // Drives the window system on a headless backend as a user would: it pushes raw input into
 // the backend and pumps the loop until nothing is left to do, so every call returns with the
 // reaction painted and presented. Window coordinates are those of the outer top-left corner
-// of the main window; the overloads taking a control use its client coordinates.
+// of the main window; the overloads taking a control use its client coordinates. Those, and
+// what finds and chooses menu items, need the controls and are in the library of their own
+// (dotwright_test_support_controls), so the tests of the layers below link without them.
 class Robot {
 public:
     // Starts the window system; the destructor shuts it down.
