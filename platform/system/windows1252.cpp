@@ -113,16 +113,6 @@ std::string Windows1252ToUtf8(std::string_view text) {
     return out;
 }
 
-std::string Latin1ToWindows1252(std::string_view latin1) {
-    std::string out(latin1);
-    for (char& c : out) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0 && Windows1252ToUnicode(b) != b)
-            c = '?';
-    }
-    return out;
-}
-
 std::string Latin1ToUtf8(std::string_view latin1) {
     std::string out;
     out.reserve(latin1.size());
@@ -140,11 +130,6 @@ std::string Utf8ToLatin1(std::string_view utf8) {
         out += u && *u <= 0xFF ? static_cast<char>(*u) : '?';
     }
     return out;
-}
-
-std::string Windows1252ToLatin1(std::string_view text) {
-    // The same set of bytes keeps its meaning in both.
-    return Latin1ToWindows1252(text);
 }
 
 } // namespace dw

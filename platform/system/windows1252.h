@@ -20,14 +20,8 @@ std::string Utf8ToWindows1252(std::string_view utf8, Unmappable unmappable = Unm
 
 std::string Windows1252ToUtf8(std::string_view text);
 
-// ISO 8859-1, the X selection's STRING, both ways. Its control characters 0x80..0x9F stand for
-// other characters in Windows-1252; except for the five it leaves undefined, they and the
-// Windows-1252 characters that Latin-1 lacks become '?'.
-std::string Latin1ToWindows1252(std::string_view latin1);
-std::string Windows1252ToLatin1(std::string_view text);
-
-// ISO 8859-1 and UTF-8: a Latin-1 byte is the Unicode character of its number. What Latin-1
-// lacks, and each ill-formed piece of UTF-8, becomes '?'.
+// ISO 8859-1, the X selection's STRING, and UTF-8: a Latin-1 byte is the Unicode character of
+// its number. What Latin-1 lacks, and each ill-formed piece of UTF-8, becomes '?'.
 std::string Latin1ToUtf8(std::string_view latin1);
 std::string Utf8ToLatin1(std::string_view utf8);
 

@@ -101,9 +101,10 @@ HANDLE GetClipboardData(UINT format) {
     if (system == nullptr || format != CF_TEXT)
         return nullptr;
     dw::ClipboardState& clipboard = system->clipboard();
-    if (clipboard.held != nullptr || clipboard.emptied)
+    if (clipboard.held != nullptr || clipboard.emptied || clipboard.fetched)
         return clipboard.held;
     std::string text = dw::PastedText(system->backend().ClipboardText());
+    clipboard.fetched = true;
     text.resize(std::min(text.size(), text.find('\0')));
     if (text.empty())
         return nullptr;

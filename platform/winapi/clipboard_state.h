@@ -12,6 +12,9 @@ struct ClipboardState {
     bool open = false;
     HWND opener = nullptr;
     HGLOBAL held = nullptr;
+    // The desktop's text was fetched in this opening, whether or not it had any: a fetch may
+    // take seconds.
+    bool fetched = false;
     // Emptied, and nothing set since: the desktop's clipboard is emptied on closing.
     bool emptied = false;
 };

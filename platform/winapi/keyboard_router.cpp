@@ -53,7 +53,7 @@ int KeyboardRouter::AltChar(int vk, unsigned mods, bool caps_lock) {
         return vk;
     switch (vk) {
     case VK_SPACE:
-        return ' ';
+        return chars::kSpace;
     case VK_BACK:
         return chars::kBackspace;
     case VK_RETURN:

@@ -9,8 +9,8 @@ class WindowSystem;
 
 // Turns the backend's key and text events into keyboard messages for the focus window (or
 // the active window when nothing has the focus), and makes the characters as TranslateMessage
-// does: control codes from keys, WM_SYSCHAR for Alt, one character per
-// character of the text in Windows-1252.
+// does: control codes from keys, WM_SYSCHAR for Alt, and from the text one character per
+// character, in Windows-1252.
 class KeyboardRouter {
 public:
     explicit KeyboardRouter(WindowSystem& system) : system_(system) {}

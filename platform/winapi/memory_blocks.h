@@ -18,7 +18,6 @@ public:
     // The bytes of a block; nullptr for a handle that is none (or no longer one).
     std::string* Find(HGLOBAL block);
     bool Free(HGLOBAL block);
-    void Clear() { blocks_.clear(); }
 
 private:
     static constexpr uintptr_t kFirstHandle = 0x30000;

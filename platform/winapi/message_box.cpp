@@ -1,4 +1,3 @@
-#include "platform/winapi/backend_translation.h"
 #include "platform/winapi/window.h"
 #include "platform/winapi/window_system.h"
 
@@ -7,7 +6,6 @@ int MessageBoxA(HWND /*owner*/, LPCSTR text, LPCSTR caption, UINT /*type*/) {
     dw::WindowSystem* system = dw::WindowSystem::Get();
     if (system == nullptr)
         return 0;
-    system->backend().ShowMessageBox(dw::DesktopText(caption != nullptr ? caption : "Error"),
-                                     dw::DesktopText(text != nullptr ? text : ""));
+    system->ShowMessageBox(caption != nullptr ? caption : "Error", text != nullptr ? text : "");
     return IDOK;
 }

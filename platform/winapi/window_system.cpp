@@ -234,12 +234,16 @@ void WindowSystem::HandleException(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const EAbort&) {
     } catch (const Exception& e) {
-        backend_->ShowMessageBox("Error", DesktopText(e.Message));
+        ShowMessageBox("Error", e.Message);
     } catch (const std::exception& e) {
-        backend_->ShowMessageBox("Error", DesktopText(e.what()));
+        ShowMessageBox("Error", e.what());
     } catch (...) {
-        backend_->ShowMessageBox("Error", "An unknown error occurred.");
+        ShowMessageBox("Error", "An unknown error occurred.");
     }
+}
+
+void WindowSystem::ShowMessageBox(std::string_view caption, std::string_view text) {
+    backend_->ShowMessageBox(DesktopText(caption), DesktopText(text));
 }
 
 void WindowSystem::Route(const InputEvent& event) {

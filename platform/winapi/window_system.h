@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/backend.h"
 #include "platform/winapi/clipboard_state.h"
@@ -50,6 +51,9 @@ public:
     WindowSystem& operator=(const WindowSystem&) = delete;
 
     Backend& backend() const { return *backend_; }
+    // The desktop's message box, for Windows-1252 texts: MessageBoxA's, and the one that
+    // reports an exception that no handler caught.
+    void ShowMessageBox(std::string_view caption, std::string_view text);
     uint64_t Now() const { return backend_->Now(); }
 
     // Dispatches what is queued, the backend's input, the due timers, then paints and

@@ -1,7 +1,7 @@
 # The shipped program carries no test code: none of the functions and data that the tests'
 # support library defines (the headless backend, the robot) is in it.
 #   PROGRAM  the program
-#   SUPPORT  the tests' support library
+#   SUPPORT  the tests' support libraries, a list
 cmake_policy(VERSION 3.25)
 
 function(defined_symbols file out)
@@ -32,11 +32,17 @@ foreach(name IN LISTS program)
     list(APPEND found "${name}")
   endif()
 endforeach()
-defined_symbols(${SUPPORT} support)
-foreach(name IN LISTS support)
-  if(NOT name MATCHES "^\\.|^_GLOBAL__" AND name IN_LIST program)
-    list(APPEND found "${name}")
+foreach(library IN LISTS SUPPORT)
+  defined_symbols(${library} support)
+  # A library without symbols would pass for want of any.
+  if(NOT support)
+    message(FATAL_ERROR "${library} has no symbols to check")
   endif()
+  foreach(name IN LISTS support)
+    if(NOT name MATCHES "^\\.|^_GLOBAL__" AND name IN_LIST program)
+      list(APPEND found "${name}")
+    endif()
+  endforeach()
 endforeach()
 if(found)
   list(REMOVE_DUPLICATES found)

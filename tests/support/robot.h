@@ -17,10 +17,16 @@ namespace dw {
 
 class WindowSystem;
 
+// The backend's name of a key that a test gives as a virtual key; throws std::invalid_argument
+// when no key has it, so a mistyped key fails the test instead of vanishing as Key::None.
+Key TestKey(int vk);
+
 // Drives the window system on a headless backend as a user would: it pushes raw input into
 // the backend and pumps the loop until nothing is left to do, so every call returns with the
 // reaction painted and presented. Window coordinates are those of the outer top-left corner
-// of the main window; the overloads taking a control use its client coordinates.
+// of the main window; the overloads taking a control use its client coordinates. Those, and
+// what finds and chooses menu items, need the controls and are in the library of their own
+// (dotwright_test_support_controls), so the tests of the layers below link without them.
 class Robot {
 public:
     // Starts the window system; the destructor shuts it down.

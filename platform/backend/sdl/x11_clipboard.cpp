@@ -194,7 +194,7 @@ std::string X11Clipboard::Text() {
     if (owner == None)
         return {};
     if (owner == window_)
-        return owned_ ? own_text_ : std::string();
+        return owned_ && own_utf8_ ? *own_utf8_ : std::string();
     const uint64_t start = now_();
     // The one property we receive in is free once an earlier refused transfer has ended.
     SettleDrain(start + kPasteMs / 4);
@@ -321,7 +321,7 @@ bool X11Clipboard::HasText() {
     if (owner == None)
         return false;
     if (owner == window_)
-        return owned_ && !own_text_.empty();
+        return owned_ && own_utf8_ && !own_utf8_->empty();
     SettleDrain(now_() + kTargetsMs / 2);
     DropStaleEvents();
     const Xid time = ServerTime();
@@ -368,7 +368,6 @@ bool X11Clipboard::ListsText(Xid property) {
 }
 
 void X11Clipboard::SetText(const std::string& text) {
-    own_text_ = text;
     own_utf8_ = std::make_shared<const std::string>(text);
     own_latin1_.reset();
     owned_since_ = ServerTime();
@@ -393,7 +392,6 @@ void X11Clipboard::Handle(const XEvent& event) {
         if (event.xselectionclear.window == window_ &&
             event.xselectionclear.selection == clipboard_) {
             owned_ = false;
-            own_text_ = {};
             own_utf8_.reset();
             own_latin1_.reset();
         }
@@ -485,8 +483,8 @@ bool X11Clipboard::Answer(const XEvent& event, Xid property) {
         type = utf8_;
     } else if (request.target == XA_STRING) {
         // Made when first asked for: most requestors take UTF-8.
-        if (!own_latin1_)
-            own_latin1_ = std::make_shared<const std::string>(Utf8ToLatin1(own_text_));
+        if (!own_latin1_ && own_utf8_)
+            own_latin1_ = std::make_shared<const std::string>(Utf8ToLatin1(*own_utf8_));
         data = own_latin1_;
         type = XA_STRING;
     }

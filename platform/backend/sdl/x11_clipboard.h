@@ -77,10 +77,10 @@ private:
     Xid window_ = 0;
     Xid clipboard_ = 0, targets_ = 0, timestamp_ = 0, utf8_ = 0, text_ = 0, compound_ = 0,
         incr_ = 0, property_ = 0, stamp_ = 0;
-    // What we own, as the user's text, and in UTF-8 and Latin-1 for requestors.
+    // What we own: the user's text in UTF-8, and in Latin-1 once a requestor asks for STRING.
+    // Shared with the transfers in pieces that are still sending it.
     bool owned_ = false;
     Xid owned_since_ = 0;
-    std::string own_text_;
     std::shared_ptr<const std::string> own_utf8_;
     std::shared_ptr<const std::string> own_latin1_;
     std::vector<std::unique_ptr<Send>> sends_;

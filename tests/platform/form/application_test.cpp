@@ -99,6 +99,12 @@ TEST_F(ApplicationRun, ProcessMessagesDispatchesWhatIsWaiting) {
     EXPECT_FALSE(Application->Terminated());
 }
 
+// 0x07 is a virtual key that Windows leaves unassigned; queued, it would silently do nothing.
+TEST_F(ApplicationRun, AQueuedKeyThatNoKeyHasFailsTheTest) {
+    EXPECT_THROW(QueueKey(0x07), std::invalid_argument);
+    EXPECT_EQ(robot.backend().PendingInput(), 0u) << "nothing half queued";
+}
+
 TEST_F(ApplicationRun, ASecondFormHidesOrFreesItselfOnClose) {
     struct Case {
         const char* name;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/application.h"
-#include "platform/winapi/backend_translation.h"
 #include "platform/winapi/window.h"
 #include "platform/winapi/window_system.h"
 #include "tests/platform/form/box_form.h"
@@ -40,7 +39,7 @@ public:
     void QueueKey(int vk, unsigned mods = 0) {
         dw::InputEvent e;
         e.type = dw::InputEvent::Type::KeyDown;
-        e.key = dw::KeyOfVirtualKey(vk);
+        e.key = dw::TestKey(vk);
         e.mods = mods;
         robot.backend().Push(e);
         e.type = dw::InputEvent::Type::KeyUp;

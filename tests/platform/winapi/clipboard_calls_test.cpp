@@ -87,7 +87,23 @@ TEST_F(ClipboardCalls, TheTextFetchedBelongsToTheClipboardUntilItCloses) {
 
     desktop().SetClipboardText("");
     ASSERT_TRUE(OpenClipboard(one));
+    const int before_empty = desktop().ClipboardFetches();
     EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr) << "no text";
+    desktop().SetClipboardText("arrived meanwhile");
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr) << "still none while open";
+    EXPECT_EQ(desktop().ClipboardFetches(), before_empty + 1) << "no text is fetched once too";
+    EXPECT_TRUE(CloseClipboard());
+
+    desktop().SetClipboardText(std::string("\0cd", 3));
+    ASSERT_TRUE(OpenClipboard(one));
+    const int before_nul = desktop().ClipboardFetches();
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr) << "nothing before the NUL";
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);
+    EXPECT_EQ(desktop().ClipboardFetches(), before_nul + 1) << "fetched once";
+    EXPECT_TRUE(CloseClipboard());
+    ASSERT_TRUE(OpenClipboard(one));
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);
+    EXPECT_EQ(desktop().ClipboardFetches(), before_nul + 2) << "once per opening";
     EXPECT_TRUE(CloseClipboard());
 }
 

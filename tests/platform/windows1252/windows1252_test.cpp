@@ -91,29 +91,30 @@ TEST(Utf8ToWindows1252, ReplacesEachUnmappableCharacterAndIllFormedPieceWithAQue
         EXPECT_EQ(dw::Utf8ToWindows1252(c.input, dw::Unmappable::Replace), c.expected) << c.name;
 }
 
+// A text of the selection in Latin-1 reaches the edits by way of UTF-8, and our own text reaches
+// a Latin-1 requestor the same way. Either way a byte keeps its meaning where the two code pages
+// agree: below 0x80, from 0xA0 on, and at the five codes Windows-1252 leaves undefined. The rest
+// of 0x80..0x9F means a control character in one and a printed one in the other: '?'.
 TEST(Latin1, KeepsWhatBothCodePagesShareAndReplacesTheRest) {
     for (int b = 0; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
         const bool shared =
             b < 0x80 || b >= 0xA0 || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
         const std::string expected = shared ? one : "?";
-        EXPECT_EQ(dw::Latin1ToWindows1252(one), expected) << "Latin-1 byte " << b;
-        EXPECT_EQ(dw::Windows1252ToLatin1(one), expected) << "Windows-1252 byte " << b;
+        EXPECT_EQ(dw::Utf8ToWindows1252(dw::Latin1ToUtf8(one), dw::Unmappable::Replace), expected)
+            << "Latin-1 byte " << b;
+        EXPECT_EQ(dw::Utf8ToLatin1(dw::Windows1252ToUtf8(one)), expected)
+            << "Windows-1252 byte " << b;
     }
-    EXPECT_EQ(dw::Latin1ToWindows1252("caf\xE9 \x80"), "caf\xE9 ?") << "a text";
+    EXPECT_EQ(dw::Utf8ToWindows1252(dw::Latin1ToUtf8("caf\xE9 \x80"), dw::Unmappable::Replace),
+              "caf\xE9 ?")
+        << "a text";
 }
 
-TEST(Latin1, ThroughUtf8ItMeansWhatItMeansInWindows1252) {
+TEST(Latin1, ThroughUtf8ItMeansWhatItMeansInUnicode) {
     for (int b = 0; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
         EXPECT_EQ(dw::Utf8ToLatin1(dw::Latin1ToUtf8(one)), one) << "Latin-1 byte " << b;
-        // The selection's Latin-1 and our own text for its Latin-1 requestors, by way of UTF-8,
-        // come out as the direct conversions make them.
-        EXPECT_EQ(dw::Utf8ToWindows1252(dw::Latin1ToUtf8(one), dw::Unmappable::Replace),
-                  dw::Latin1ToWindows1252(one))
-            << "Latin-1 byte " << b;
-        EXPECT_EQ(dw::Utf8ToLatin1(dw::Windows1252ToUtf8(one)), dw::Windows1252ToLatin1(one))
-            << "Windows-1252 byte " << b;
     }
     EXPECT_EQ(dw::Latin1ToUtf8("d\xE9j\xE0"), "d\xC3\xA9j\xC3\xA0");
     EXPECT_EQ(dw::Utf8ToLatin1("\xE2\x82\xAC"
