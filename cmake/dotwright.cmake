@@ -14,8 +14,8 @@ function(dw_glob_sources out dir)
 endfunction()
 
 # A static library of one folder's sources (see dw_glob_sources for TOP). Each is listed in the
-# global property DW_LIBRARIES, so that builds which treat every layer alike (the fuzz build's
-# instrumentation) cannot miss a new one.
+# global property DW_LIBRARIES (the tests' support libraries add themselves), so that builds
+# which treat every library alike (the fuzz build's instrumentation) cannot miss a new one.
 function(dw_add_library target dir)
   dw_glob_sources(src ${dir} ${ARGN})
   add_library(${target} STATIC ${src})

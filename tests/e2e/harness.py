@@ -41,6 +41,19 @@ def need(test, *tools):
             skip_or_fail(test, f"{tool} is missing")
 
 
+def fake_opener(test, script):
+    """Puts a shell script of its own first on the PATH as xdg-open, for as long as the test
+    runs: `script` is its body, where @FOLDER@ names a folder of the test's own for what the
+    script writes. Returns that folder and the environment that finds the script."""
+    folder = tempfile.TemporaryDirectory(prefix="dw-opener-")
+    test.addCleanup(folder.cleanup)
+    opener = os.path.join(folder.name, "xdg-open")
+    with open(opener, "w") as f:
+        f.write("#!/bin/sh\n" + script.replace("@FOLDER@", folder.name))
+    os.chmod(opener, 0o755)
+    return folder.name, {"PATH": folder.name + os.pathsep + os.environ.get("PATH", "")}
+
+
 _PR_SET_PDEATHSIG = 1
 
 

@@ -4,11 +4,10 @@ the grid, a click on it slides it out, and its link is handed to the desktop's o
 import os
 import shutil
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
+from harness import UNLIT, E2EError, Session, _wait_for, fake_opener, skip_or_fail  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
 FACE = (192, 192, 192)
@@ -132,16 +131,12 @@ class About(unittest.TestCase):
                          "the speed buttons with the panel out")
 
     def test_the_link_opens_its_address_and_turns_purple(self):
-        folder = tempfile.TemporaryDirectory(prefix="dw-opener-")
-        self.addCleanup(folder.cleanup)
-        said = os.path.join(folder.name, "arguments")
-        opener = os.path.join(folder.name, "xdg-open")
-        with open(opener, "w") as f:
-            f.write("#!/bin/sh\n"
-                    f"printf '%s\\n' \"$#\" \"$@\" > '{said}.part'\n"
-                    f"mv '{said}.part' '{said}'\n")
-        os.chmod(opener, 0o755)
-        self.start(env={"PATH": folder.name + os.pathsep + os.environ.get("PATH", "")})
+        # The arguments are written whole or not at all.
+        folder, env = fake_opener(
+            self, "printf '%s\\n' \"$#\" \"$@\" > '@FOLDER@/arguments.part'\n"
+                  "mv '@FOLDER@/arguments.part' '@FOLDER@/arguments'\n")
+        said = os.path.join(folder, "arguments")
+        self.start(env=env)
         self.slide_in()
         link = self.at((ABOUT[0] + LINK[0] + 30, ABOUT[1] + LINK[1] + LINK[3] // 2))
         self.s.xdotool("mousemove", "--sync", *link)

@@ -11,7 +11,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, Session, _wait_for, need, skip_or_fail  # noqa: E402
+from harness import UNLIT, Session, _wait_for, fake_opener, need, skip_or_fail  # noqa: E402
 import test_about  # noqa: E402
 from test_about import ABOUT, BINARY, LINK, SURFACE, cell_centre  # noqa: E402
 
@@ -44,14 +44,9 @@ class SlowOpener(unittest.TestCase):
     slide_in = test_about.About.slide_in
 
     def test_quick_clicks_on_a_slow_link_wait_once_and_leave_no_zombie(self):
-        folder = tempfile.TemporaryDirectory(prefix="dw-opener-")
-        self.addCleanup(folder.cleanup)
-        starts = os.path.join(folder.name, "starts")
-        opener = os.path.join(folder.name, "xdg-open")
-        with open(opener, "w") as f:
-            f.write(f"#!/bin/sh\necho started >> '{starts}'\nsleep 5\n")
-        os.chmod(opener, 0o755)
-        self.start(env={"PATH": folder.name + os.pathsep + os.environ.get("PATH", "")})
+        folder, env = fake_opener(self, "echo started >> '@FOLDER@/starts'\nsleep 5\n")
+        starts = os.path.join(folder, "starts")
+        self.start(env=env)
         self.slide_in()
         link = self.at((ABOUT[0] + LINK[0] + 30, ABOUT[1] + LINK[1] + LINK[3] // 2))
         self.s.xdotool("mousemove", "--sync", *link)
