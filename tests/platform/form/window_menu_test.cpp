@@ -104,6 +104,13 @@ TEST_F(WindowMenuTest, AltSpaceOpensItInTheSamePlaceWithTheFirstUsableItemHot) {
     EXPECT_FALSE(Tracker().IsOpen());
 }
 
+TEST_F(WindowMenuTest, CloseIsTheDefaultItem) {
+    const HMENU menu = GetSystemMenu(Hwnd(), FALSE);
+    for (const UINT sc : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+        EXPECT_EQ((GetMenuState(menu, sc, MF_BYCOMMAND) & MF_DEFAULT) != 0, sc == SC_CLOSE)
+            << "item " << std::hex << sc;
+}
+
 TEST_F(WindowMenuTest, APointerThatRestsKeepsTheKeysHotItem) {
     // The window system repeats the pointer's move whenever windows change; a resting pointer,
     // over the menu or beside it, must not take the first usable item's highlight away.
