@@ -104,6 +104,100 @@ TEST_F(WindowMenuTest, AltSpaceOpensItInTheSamePlaceWithTheFirstUsableItemHot) {
     EXPECT_FALSE(Tracker().IsOpen());
 }
 
+// Steps of a menu-key case: a key pressed and released, Alt or F10 held around a key, or a click.
+struct Step {
+    enum Kind { Key, AltWith, Click } kind;
+    int vk = 0;
+};
+
+struct MenuKeyCase {
+    const char* name;
+    std::vector<Step> steps;
+    bool opens;
+    int accelerated; // presses of the boxes' accelerators
+};
+
+class WindowMenuKey : public WindowMenuTest, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+TEST_P(WindowMenuKey, AltOrF10AloneThenAnOpeningKey) {
+    const MenuKeyCase& c = GetParam();
+    form->Box1->SetFocus();
+    robot.Pump();
+    for (const Step& step : c.steps)
+        if (step.kind == Step::Key)
+            robot.Key(step.vk);
+        else if (step.kind == Step::AltWith)
+            robot.Key(step.vk, dw::kModAlt);
+        else
+            robot.Click(WindowPoint(*form, 5, 5));
+    EXPECT_EQ(Tracker().IsOpen(), c.opens) << c.name;
+    if (c.opens) {
+        EXPECT_EQ(MenuRect().Top, Layout().Border() + dw::metrics::kCaption)
+            << c.name << ": below the icon, as Alt+Space opens it";
+        EXPECT_EQ(Tracker().Hot(0), 1) << c.name << ": the first usable item is hot";
+        robot.Key(VK_ESCAPE);
+    }
+    EXPECT_EQ(form->Box1->Accelerated() + form->Box4->Accelerated(), c.accelerated) << c.name;
+    EXPECT_EQ(form->closes, 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WindowMenuKey,
+    ::testing::Values(
+        MenuKeyCase{"AltDown", {{Step::Key, VK_MENU}, {Step::Key, VK_DOWN}}, true, 0},
+        MenuKeyCase{"AltUp", {{Step::Key, VK_MENU}, {Step::Key, VK_UP}}, true, 0},
+        MenuKeyCase{"AltSpace", {{Step::Key, VK_MENU}, {Step::Key, VK_SPACE}}, true, 0},
+        MenuKeyCase{"AltEnter", {{Step::Key, VK_MENU}, {Step::Key, VK_RETURN}}, true, 0},
+        MenuKeyCase{"F10Down", {{Step::Key, VK_F10}, {Step::Key, VK_DOWN}}, true, 0},
+        MenuKeyCase{"DownAlone", {{Step::Key, VK_DOWN}}, false, 0},
+        MenuKeyCase{"EscapeCancels",
+                    {{Step::Key, VK_MENU}, {Step::Key, VK_ESCAPE}, {Step::Key, VK_DOWN}},
+                    false,
+                    0},
+        MenuKeyCase{"AnotherKeyCancels",
+                    {{Step::Key, VK_MENU}, {Step::Key, VK_RIGHT}, {Step::Key, VK_DOWN}},
+                    false,
+                    0},
+        MenuKeyCase{
+            "AClickCancels", {{Step::Key, VK_MENU}, {Step::Click}, {Step::Key, VK_DOWN}}, false, 0},
+        MenuKeyCase{"ASecondAltCancels",
+                    {{Step::Key, VK_MENU}, {Step::Key, VK_MENU}, {Step::Key, VK_DOWN}},
+                    false,
+                    0},
+        MenuKeyCase{"AltWithALetterIsTheAccelerator",
+                    {{Step::AltWith, 'F'}, {Step::Key, VK_DOWN}},
+                    false,
+                    1},
+        MenuKeyCase{"AltWithAnotherKeyIsNotAlone",
+                    {{Step::AltWith, VK_RIGHT}, {Step::Key, VK_DOWN}},
+                    false,
+                    0},
+        MenuKeyCase{"TheAcceleratorAfterAltAloneStillWorks",
+                    {{Step::Key, VK_MENU}, {Step::AltWith, 'F'}, {Step::Key, VK_DOWN}},
+                    false,
+                    1}),
+    [](const ::testing::TestParamInfo<MenuKeyCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
+
+TEST_F(WindowMenuTest, AltAloneChangesNothingVisible) {
+    form->Box1->SetFocus();
+    robot.Pump();
+    const dw::Raster before = robot.Snapshot();
+    const int presents = robot.backend().PresentCount();
+    robot.Key(VK_MENU);
+    EXPECT_EQ(robot.backend().PresentCount(), presents) << "nothing was drawn";
+    const dw::Raster after = robot.Snapshot();
+    ASSERT_EQ(after.Width(), before.Width());
+    ASSERT_EQ(after.Height(), before.Height());
+    int differ = 0;
+    for (int y = 0; y < after.Height(); ++y)
+        for (int x = 0; x < after.Width(); ++x)
+            differ += after.Pixel(x, y) != before.Pixel(x, y);
+    EXPECT_EQ(differ, 0) << "pixels that changed";
+    EXPECT_EQ(GetFocus(), form->Box1->Handle()) << "the focus stays";
+}
+
 TEST_F(WindowMenuTest, CloseIsTheDefaultItem) {
     const HMENU menu = GetSystemMenu(Hwnd(), FALSE);
     for (const UINT sc : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
