@@ -44,6 +44,12 @@ public:
         GetWindowRect(Hwnd(), &r);
         return r;
     }
+    static TPoint Plus(TPoint p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
+    // Where the backend's pointer is, in window coordinates.
+    TPoint PointerInWindow() const {
+        const TRect window = robot.backend().WindowBounds();
+        return Plus(robot.backend().Pointer(), -window.Left, -window.Top);
+    }
     static uint32_t Rgb(TColor c) {
         return dw::ColorRefToPixel(static_cast<uint32_t>(ColorToRGB(c)));
     }
@@ -370,28 +376,82 @@ TEST_F(WindowMenuTest, EnterKeepsAndTheMinimumTrackingSizeHolds) {
     EXPECT_EQ(WindowRect().Left, before.Left);
 }
 
-TEST_F(WindowMenuTest, AfterMoveTheMouseMovesTheWindowAndAClickKeeps) {
+TEST_F(WindowMenuTest, AfterMoveTheMouseMovesTheWindowFromItsFirstMotion) {
     const TRect before = WindowRect();
+    robot.Move({100, 100});
     robot.Key(VK_SPACE, dw::kModAlt);
     robot.Type("m");
-    robot.Move({100, 100});
-    EXPECT_EQ(WindowRect(), before) << "the first motion only takes the pointer's place";
-    robot.Move({130, 110});
-    EXPECT_EQ(WindowRect(), before.Offset(30, 10));
-    // The window moved under the pointer: the same place on the screen is (100, 100) of it.
-    robot.Click({100, 100});
+    const TRect bar = Layout().CaptionBar().Offset(before.Left, before.Top);
+    const TPoint caption_middle{(bar.Left + bar.Right) / 2, (bar.Top + bar.Bottom) / 2};
+    EXPECT_EQ(robot.backend().Pointer(), caption_middle) << "the pointer is put on the caption";
+    EXPECT_EQ(robot.backend().Warps().size(), 1u);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(TPoint(cursor), caption_middle) << "GetCursorPos knows at once";
+    robot.Move(Plus(PointerInWindow(), 30, 10));
+    EXPECT_EQ(WindowRect(), before.Offset(30, 10)) << "the first motion moves the window";
+    robot.Key(VK_RIGHT);
+    EXPECT_EQ(WindowRect(), before.Offset(38, 10)) << "an arrow moves it on";
+    EXPECT_EQ(robot.backend().Pointer(), Plus(caption_middle, 38, 10))
+        << "and the pointer goes along on the caption";
+    robot.Move(Plus(PointerInWindow(), -8, 0));
+    EXPECT_EQ(WindowRect(), before.Offset(30, 10)) << "the mouse goes on from there";
+    robot.Click(PointerInWindow());
     robot.Key(VK_ESCAPE);
     EXPECT_EQ(WindowRect(), before.Offset(30, 10)) << "the click kept it; Escape is too late";
 }
 
-TEST_F(WindowMenuTest, AfterSizeTheMouseSizesTheNearestEdge) {
+struct SizeCase {
+    const char* name;
+    std::vector<int> keys; // arrows after the letter, before the mouse
+    TPoint motion;         // the mouse's first motion from where the pointer was put
+    TRect delta;           // added to the window's rectangle
+};
+
+class WindowMenuMouseSize : public WindowMenuTest,
+                            public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(WindowMenuMouseSize, TheFirstMotionPicksAndSizesFromThePointersPlace) {
+    const SizeCase& c = GetParam();
+    const TRect before = WindowRect();
+    robot.Move({10, 10});
+    robot.Key(VK_SPACE, dw::kModAlt);
+    robot.Type("s");
+    EXPECT_EQ(PointerInWindow(), (TPoint{before.Width() / 2, before.Height() / 2}))
+        << c.name << ": the pointer is put on the middle of the window";
+    for (const int vk : c.keys)
+        robot.Key(vk);
+    const TRect picked = WindowRect();
+    robot.Move(Plus(PointerInWindow(), c.motion.x, c.motion.y));
+    EXPECT_EQ(WindowRect(), (TRect{picked.Left + c.delta.Left, picked.Top + c.delta.Top,
+                                   picked.Right + c.delta.Right, picked.Bottom + c.delta.Bottom}))
+        << c.name;
+    robot.Key(VK_RETURN);
+    EXPECT_FALSE(robot.system().tracker().Active()) << c.name << ": Enter keeps it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motions, WindowMenuMouseSize,
+    ::testing::Values(
+        SizeCase{"Right", {}, {20, 3}, {0, 0, 20, 0}},
+        SizeCase{"Left", {}, {-12, 5}, {-12, 0, 0, 0}},
+        SizeCase{"Down", {}, {4, 15}, {0, 0, 0, 15}}, SizeCase{"Up", {}, {-2, -9}, {0, -9, 0, 0}},
+        SizeCase{"PickedByAnArrowThePointerIsOnThatEdge", {VK_LEFT}, {-10, 0}, {-10, 0, 0, 0}},
+        SizeCase{"PickedCornerTakesBothAxes", {VK_RIGHT, VK_DOWN}, {6, 7}, {0, 0, 6, 7}}),
+    [](const ::testing::TestParamInfo<SizeCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
+
+TEST_F(WindowMenuTest, APickedEdgeHasThePointerOnIt) {
     const TRect before = WindowRect();
     robot.Key(VK_SPACE, dw::kModAlt);
     robot.Type("s");
-    robot.Move({before.Width() - 10, 100});
-    robot.Move({before.Width() + 10, 100});
-    EXPECT_EQ(WindowRect(), (TRect{before.Left, before.Top, before.Right + 20, before.Bottom}));
-    robot.Key(VK_RETURN);
+    robot.Key(VK_LEFT);
+    EXPECT_EQ(PointerInWindow(), (TPoint{0, before.Height() / 2})) << "the left edge";
+    robot.Key(VK_UP);
+    EXPECT_EQ(PointerInWindow(), (TPoint{0, 0})) << "the top-left corner";
+    robot.Key(VK_ESCAPE);
+    EXPECT_EQ(WindowRect(), before);
 }
 
 // A form that adds to its window menu, as a program does, and records what reaches its
