@@ -83,10 +83,14 @@ class Clipboard(unittest.TestCase):
 
     def check_large_paste(self, size):
         text = big_text(size)
-        self.offer(text)
+        offering = self.offer(text)
         started = self.paste_into("hex")
         # Keys are handled in order: the copy of the whole edit comes after the paste is done.
         self.copy_out()
+        # Until the program owns the clipboard, xclip would answer with the same text: the read
+        # below must reach the program's own (incremental) send.
+        _wait_for("the program to take the clipboard over from xclip",
+                  lambda: offering.poll() is not None, timeout=30, step=0.05)
 
         def copied():
             t = self.clipboard_text(timeout=20)
