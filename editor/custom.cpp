@@ -164,7 +164,13 @@ bool Tcustom::ClipboardHasText() const {
 }
 
 void Tcustom::PastePattern() {
-    const pattern::ParseResult pasted = pattern::Parse(Clipboard().AsText());
+    // Read as the desktop holds it, so that a minus sign U+2212 is no '?'.
+    const std::string text = Clipboard().AsUtf8Text();
+    if (text.empty()) {
+        Application->MessageBox("The clipboard holds no text.", Application->Title());
+        return;
+    }
+    const pattern::ParseResult pasted = pattern::Parse(text);
     if (!pasted) {
         Application->MessageBox(pasted.refusal, Application->Title());
         return;

@@ -77,13 +77,19 @@ TEST_F(PatternKeys, ARefusedPasteChangesNothingAndSaysWhy) {
     } cases[] = {
         {"1, 2, 3, 4, 5", "8 numbers from 0 to 255 were expected, 5 were found."},
         {"1, 2, 256, 4, 5, 6, 7, 8", "8 numbers from 0 to 255 were expected, and number 3 is 256."},
-        {"", "8 numbers from 0 to 255 were expected, no number was found."},
+        {"nothing here", "8 numbers from 0 to 255 were expected, no number was found."},
+        {"0, 10, 31, \xE2\x88\x92"
+         "1, 4, 0, 0, 0",
+         "8 numbers from 0 to 255 were expected, and number 4 is -1."},
+        {"", nullptr},
     };
     for (const auto& c : cases) {
         const size_t before = Boxes().size();
         PastePatternText(c.text);
         ASSERT_EQ(Boxes().size(), before + 1) << c.text;
-        EXPECT_EQ(Boxes().back().text, std::string("The clipboard holds no pattern: ") + c.says)
+        EXPECT_EQ(Boxes().back().text,
+                  c.says != nullptr ? std::string("The clipboard holds no pattern: ") + c.says
+                                    : std::string("The clipboard holds no text."))
             << c.text;
         EXPECT_EQ(Read(), Values({1, 9, 3, 4, 5, 6, 7, 8})) << c.text;
         ExpectRow(2, "9", "2", "10", c.text);
@@ -91,6 +97,16 @@ TEST_F(PatternKeys, ARefusedPasteChangesNothingAndSaysWhy) {
     }
     robot.Key('Z', kCtrl);
     EXPECT_EQ(Read(), kStart) << "a refusal is no step: Ctrl+Z takes back the typed 9";
+}
+
+TEST_F(PatternKeys, TheGlyphOfRealCodeComesBackAndNotTheNumbersBeforeIt) {
+    PastePatternText("#include <LiquidCrystal.h>\n"
+                     "const int rs = 12, en = 11, d4 = 5, d5 = 4, d6 = 3, d7 = 2;\n"
+                     "LiquidCrystal lcd(rs, en, d4, d5, d6, d7);\n"
+                     "lcd.createChar(0, (uint8_t[]){0x0E, 0x1B, 0x11, 0x11, 0x11, 0x11, 0x11, "
+                     "0x1F}); // \xE2\x88\x92 a battery\n");
+    EXPECT_TRUE(Boxes().empty());
+    ExpectRows(kBattery, "the compound literal's eight values");
 }
 
 TEST_F(PatternKeys, ANewStepClearsWhatCouldBeRedone) {
