@@ -133,6 +133,26 @@ TEST_F(PatternMenu, CopyPatternCopiesInTheMarkedFormat) {
     EXPECT_FALSE(form->CanRedoPattern()) << "copying is no step";
 }
 
+TEST_F(PatternMenu, AltSpaceThenRRestoresAMaximisedWindowWithSomethingToRedo) {
+    Press(11);
+    robot.Key('Z', dw::kModCtrl);
+    ASSERT_TRUE(form->CanRedoPattern());
+    SendMessageA(form->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    robot.Pump();
+    ASSERT_TRUE(IsZoomed(form->Handle()));
+    robot.Key(VK_SPACE, dw::kModAlt);
+    ASSERT_TRUE(robot.MenuOpen());
+    robot.Type("r");
+    EXPECT_FALSE(robot.MenuOpen());
+    EXPECT_FALSE(IsZoomed(form->Handle())) << "restored";
+    EXPECT_TRUE(form->CanRedoPattern()) << "not redone";
+    EXPECT_FALSE(Lit(11));
+
+    robot.Key(VK_SPACE, dw::kModAlt);
+    robot.Type("d");
+    EXPECT_TRUE(Lit(11)) << "D redoes";
+}
+
 TEST_F(PatternMenu, PastePatternFromTheMenuIsOneStep) {
     robot.backend().SetClipboardText("{0x0E, 0x1B, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F}");
     robot.ChooseFromWindowMenu({"Paste pattern"});
