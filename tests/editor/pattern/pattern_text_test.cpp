@@ -70,8 +70,9 @@ TEST(PatternFormat, EachFormatWritesItsExactText) {
 }
 
 TEST(PatternFormat, CaptionsAreTheMenuItems) {
-    const char* const captions[] = {"&Arduino", "C, &hexadecimal", "C, &binary", "&Decimal list",
-                                    "&MicroPython"};
+    const char* const captions[] = {"&Arduino",      "C, &hexadecimal", "C, &binary",
+                                    "&Decimal list", "&MicroPython",    "Adafruit GFX &columns"};
+    ASSERT_EQ(std::size(pattern::kTextFormats), std::size(captions));
     for (size_t i = 0; i < std::size(pattern::kTextFormats); ++i)
         EXPECT_STREQ(pattern::Caption(pattern::kTextFormats[i]), captions[i]) << i;
 }
@@ -82,7 +83,7 @@ TEST(PatternParse, EveryFormatReadsBackWhatItWrote) {
     for (const Rows& rows : patterns) {
         for (const TextFormat format : pattern::kTextFormats) {
             const std::string text = pattern::Format(rows, format);
-            const pattern::ParseResult parsed = pattern::Parse(text);
+            const pattern::ParseResult parsed = pattern::Parse(text, format);
             ASSERT_TRUE(parsed) << text << parsed.refusal;
             EXPECT_EQ(*parsed.rows, rows) << text;
         }
