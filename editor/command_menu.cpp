@@ -45,29 +45,30 @@ void CommandMenu::Append(HMENU window_menu) {
 }
 
 void CommandMenu::Refresh(HMENU menu, const Tcustom& window) const {
+    size_t level = 0;
+    while (level < levels_.size() && (menu == nullptr || levels_[level] != menu))
+        ++level;
+    if (level == levels_.size())
+        return;
     const std::vector<WindowCommand>& commands = WindowCommands();
-    for (size_t level = 0; level < levels_.size(); ++level) {
-        if (menu == nullptr || levels_[level] != menu)
+    // The radio items of a level are one group: the one checked has the mark.
+    UINT first = 0, last = 0, checked = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const WindowCommand& c = commands[i];
+        if (LevelIndex(c.level) != level || c.kind != WindowCommand::Kind::Item)
             continue;
-        // The radio items of a level are one group: the one checked has the mark.
-        UINT first = 0, last = 0, checked = 0;
-        for (size_t i = 0; i < commands.size(); ++i) {
-            const WindowCommand& c = commands[i];
-            if (LevelIndex(c.level) != level || c.kind != WindowCommand::Kind::Item)
-                continue;
-            if (c.enabled)
-                EnableMenuItem(menu, IdOf(i),
-                               MF_BYCOMMAND | (c.enabled(window) ? MF_ENABLED : MF_GRAYED));
-            if (c.checked) {
-                first = first == 0 ? IdOf(i) : first;
-                last = IdOf(i);
-                if (c.checked(window))
-                    checked = IdOf(i);
-            }
-        }
-        if (first != 0)
-            CheckMenuRadioItem(menu, first, last, checked, MF_BYCOMMAND);
+        if (c.enabled)
+            EnableMenuItem(menu, IdOf(i),
+                           MF_BYCOMMAND | (c.enabled(window) ? MF_ENABLED : MF_GRAYED));
+        if (!c.checked)
+            continue;
+        first = first == 0 ? IdOf(i) : first;
+        last = IdOf(i);
+        if (c.checked(window))
+            checked = IdOf(i);
     }
+    if (first != 0)
+        CheckMenuRadioItem(menu, first, last, checked, MF_BYCOMMAND);
 }
 
 bool CommandMenu::Run(UINT id, Tcustom& window) const {

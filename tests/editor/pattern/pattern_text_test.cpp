@@ -270,6 +270,7 @@ constexpr Rows kZero = {14, 17, 19, 21, 25, 17, 14, 0};
 
 std::vector<Rows> EightGlyphs() {
     std::vector<Rows> glyphs;
+    glyphs.reserve(8);
     for (int i = 0; i < 8; ++i)
         glyphs.push_back({i + 1, 2 * i, 31 - i, 0, 16 >> (i % 5), i, 0, 30});
     return glyphs;
