@@ -1,10 +1,12 @@
 #include "editor/custom.h"
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <tuple>
 #include <utility>
 
+#include "editor/window_commands.h"
 #include "platform/controls/application.h"
 #include "platform/controls/clipboard.h"
 #include "platform/streaming/class_list.h"
@@ -54,8 +56,8 @@ const dw::ClassList& LayoutClasses() {
 Tcustom::Tcustom(TComponent* Owner) : TForm(Owner) {
     ReadStoredForm(std::string_view(reinterpret_cast<const char*>(custom_dfm), custom_dfm_size),
                    LayoutClasses());
-    known_ = CurrentRows();
-    AppendPatternMenu();
+    glyphs_.SetGlyph(glyphs_.Current(), CurrentRows());
+    menu_.Append(GetSystemMenu(Handle(), FALSE));
 }
 
 Tcustom::~Tcustom() = default;
@@ -135,19 +137,25 @@ void Tcustom::SetRows(const pattern::Rows& rows) {
 
 void Tcustom::RunStep(bool recorded, const std::function<void()>& body, int typed_row) {
     const bool outermost = step_depth_ == 0;
+    // What the set was before (its current glyph as the window showed it, since glyphs_ is
+    // brought up to date at the end of every step); the body may change glyphs_ itself.
+    const pattern::GlyphSet before = glyphs_;
     auto end = [&] {
         --step_depth_;
         if (!outermost)
             return;
-        const pattern::Rows now = CurrentRows();
+        pattern::GlyphSet now = glyphs_;
+        now.SetGlyph(now.Current(), CurrentRows());
         if (!recorded) {
             typing_row_ = 0;
-        } else if (now != known_) {
+        } else if (!(now == before)) {
             const bool joined = typed_row != 0 && typed_row == typing_row_;
-            const bool kept = joined ? history_.Extend(now) : history_.Record(known_, now);
+            const bool kept = joined ? history_.Extend(now) : history_.Record(before, now);
             typing_row_ = kept ? typed_row : 0;
         }
-        known_ = now;
+        glyphs_ = now;
+        // A key counts for the change that it makes, not for a later one made otherwise.
+        keystroke_in_ = nullptr;
     };
     ++step_depth_;
     try {
@@ -175,7 +183,7 @@ void Tcustom::PastePattern() {
         Application->MessageBox("The clipboard holds no text.", Application->Title());
         return;
     }
-    const pattern::ParseResult pasted = pattern::Parse(text);
+    const pattern::ParseResult pasted = pattern::Parse(text, last_format_);
     if (!pasted) {
         Application->MessageBox(pasted.refusal, Application->Title());
         return;
@@ -184,17 +192,70 @@ void Tcustom::PastePattern() {
 }
 
 void Tcustom::UndoPattern() {
-    if (const std::optional<pattern::Rows> rows = history_.Undo()) {
-        RunStep(false, [&] { SetRows(*rows); });
+    if (const std::optional<pattern::GlyphSet> set = history_.Undo()) {
+        RunStep(false, [&] {
+            glyphs_ = *set;
+            ShowCurrentGlyph();
+        });
         PutCaretAtEnd();
     }
 }
 
 void Tcustom::RedoPattern() {
-    if (const std::optional<pattern::Rows> rows = history_.Redo()) {
-        RunStep(false, [&] { SetRows(*rows); });
+    if (const std::optional<pattern::GlyphSet> set = history_.Redo()) {
+        RunStep(false, [&] {
+            glyphs_ = *set;
+            ShowCurrentGlyph();
+        });
         PutCaretAtEnd();
     }
+}
+
+void Tcustom::ShowCurrentGlyph() {
+    SetRows(glyphs_.CurrentGlyph());
+}
+
+void Tcustom::ChooseGlyph(int index) {
+    pattern::GlyphSet chosen = glyphs_;
+    chosen.SetCurrent(index);
+    if (chosen.Current() == glyphs_.Current())
+        return;
+    RunStep(false, [&] {
+        glyphs_.SetCurrent(chosen.Current());
+        ShowCurrentGlyph();
+    });
+}
+
+void Tcustom::RollPattern(pattern::Roll roll) {
+    RunStep(true, [&] { SetRows(pattern::Rolled(CurrentRows(), roll)); });
+}
+
+void Tcustom::CopyAllGlyphs() {
+    std::vector<pattern::Rows> glyphs;
+    for (int i = 0; i <= std::max(glyphs_.LastNotEmpty(), 0); ++i)
+        glyphs.push_back(glyphs_.Glyph(i));
+    Clipboard().SetAsText(pattern::FormatSet(glyphs, last_format_));
+}
+
+void Tcustom::PasteGlyphs() {
+    const std::string text = Clipboard().AsUtf8Text();
+    if (text.empty()) {
+        Application->MessageBox("The clipboard holds no text.", Application->Title());
+        return;
+    }
+    const pattern::SetParseResult pasted = pattern::ParseSet(text, last_format_);
+    if (!pasted) {
+        Application->MessageBox(pasted.refusal, Application->Title());
+        return;
+    }
+    RunStep(true, [&] {
+        for (int i = 0; i < pattern::GlyphSet::kCount; ++i)
+            glyphs_.SetGlyph(i, static_cast<size_t>(i) < pasted.glyphs.size()
+                                    ? pasted.glyphs[static_cast<size_t>(i)]
+                                    : pattern::Rows{});
+        glyphs_.SetCurrent(0);
+        ShowCurrentGlyph();
+    });
 }
 
 void Tcustom::PutCaretAtEnd() {
@@ -221,34 +282,32 @@ void Tcustom::FocusMoved(TWinControl* control) {
 
 // The window's own keys, whichever control has the focus; the control never sees them.
 void Tcustom::CMChildKey(TMessage& m) {
-    const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0,
+               alt = GetKeyState(VK_MENU) < 0;
+    const Shortcut key{static_cast<WORD>(m.WParam), (ctrl ? Shortcut::kCtrl : 0u) |
+                                                        (shift ? Shortcut::kShift : 0u) |
+                                                        (alt ? Shortcut::kAlt : 0u)};
     const bool clipboard_key = shift && (m.WParam == VK_INSERT || m.WParam == VK_DELETE);
-    keystroke_in_ = ctrl || clipboard_key ? nullptr : reinterpret_cast<TWinControl*>(m.LParam);
-    if (!ctrl || GetKeyState(VK_MENU) < 0)
-        return;
-    switch (m.WParam) {
-    case 'C':
-        if (!shift)
-            return;
-        CopyPattern();
-        break;
-    case 'V':
-        if (!shift)
-            return;
-        PastePattern();
-        break;
-    case 'Z':
-        shift ? RedoPattern() : UndoPattern();
-        break;
-    case 'Y':
-        if (shift)
-            return;
-        RedoPattern();
-        break;
-    default:
+    keystroke_in_ =
+        ctrl || alt || clipboard_key ? nullptr : reinterpret_cast<TWinControl*>(m.LParam);
+    if (const WindowCommand* command = CommandOfKey(key)) {
+        command->run(*this);
+        m.Result = 1;
+    }
+}
+
+// Greyed and marked from the state of the moment the menu opens.
+void Tcustom::WMInitMenuPopup(TMessage& m) {
+    menu_.Refresh(reinterpret_cast<HMENU>(m.WParam), *this);
+}
+
+void Tcustom::WMSysCommand(TMessage& m) {
+    // The low four bits of a command belong to the system.
+    if (!menu_.Run(static_cast<UINT>(m.WParam) & 0xFFF0, *this)) {
+        TForm::WndProc(m);
         return;
     }
-    m.Result = 1;
+    m.Result = 0;
 }
 
 void Tcustom::WndProc(TMessage& m) {

@@ -5,7 +5,10 @@
 #include "controls/hyperlink/hyperlink_label.h"
 #include "controls/movepanel/movable_panel.h"
 #include "controls/numedit/umedit.h"
+#include "editor/command_menu.h"
+#include "editor/glyph_set.h"
 #include "editor/pattern_history.h"
+#include "editor/pattern_roll.h"
 #include "editor/pattern_text.h"
 #include "platform/captionbutton/caption_button.h"
 #include "platform/controls/form.h"
@@ -182,6 +185,21 @@ public:
     bool CanUndoPattern() const { return history_.CanUndo(); }
     bool CanRedoPattern() const { return history_.CanRedo(); }
 
+    // The eight glyphs of the display, the current one as the window shows it. Choosing shows
+    // another glyph's values as a paste of a pattern sets them; it is no step of the history.
+    const pattern::GlyphSet& Glyphs() const { return glyphs_; }
+    int CurrentGlyph() const { return glyphs_.Current(); }
+    void ChooseGlyph(int index);
+    void NextGlyph() { ChooseGlyph(CurrentGlyph() + 1); }
+    void PreviousGlyph() { ChooseGlyph(CurrentGlyph() - 1); }
+    // Moves the current glyph by one cell, as one step.
+    void RollPattern(pattern::Roll roll);
+    // Glyph 0 up to the last one that is not empty (glyph 0 at least), in the marked format.
+    void CopyAllGlyphs();
+    // Reads up to eight glyphs into glyphs 0, 1, ... and empties the rest, as one step, with
+    // glyph 0 current; or says why there are none and changes nothing.
+    void PasteGlyphs();
+
 private:
     // Row N (1 to 8) as its three edits, and cell K (1 to 40).
     TumNumberEdit* Dec(int row) const;
@@ -205,14 +223,15 @@ private:
     void PutCaretAtEnd();
     void FocusMoved(TWinControl* control) override;
     void CMChildKey(TMessage& m);
-    // The pattern's commands at the end of the window menu.
-    void AppendPatternMenu();
+    // Shows the glyph that `glyphs_` makes current, as Paste pattern sets rows.
+    void ShowCurrentGlyph();
     void WMInitMenuPopup(TMessage& m);
     void WMSysCommand(TMessage& m);
 
     pattern::History history_;
-    // The rows as the last step left them: a typed change is seen only once it is made.
-    pattern::Rows known_{};
+    // The set as the last step left it (the current glyph as the window showed it then): a
+    // typed change is seen only once it is made.
+    pattern::GlyphSet glyphs_;
     int step_depth_ = 0;
     // The row of the step that keystrokes in its Dec edit made, while the next may join it.
     int typing_row_ = 0;
@@ -220,7 +239,7 @@ private:
     // paste or a cut.
     TWinControl* keystroke_in_ = nullptr;
     pattern::TextFormat last_format_ = pattern::TextFormat::Arduino;
-    HMENU formats_menu_ = nullptr; // owned by the window menu
+    CommandMenu menu_;
 };
 
 extern Tcustom* custom;

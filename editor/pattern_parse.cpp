@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -90,22 +92,75 @@ Values ValuesOf(const std::vector<NumberWord>& numbers, size_t count) {
     return result;
 }
 
+// The numbers of one glyph in a format: its eight rows, or its five columns.
+size_t NumbersOfAGlyph(TextFormat format) {
+    return format == TextFormat::AdafruitColumns ? kColumnCount : kRowCount;
+}
+
+// A glyph's rows from its numbers (which are in 0..255), each row its low five bits.
+Rows GlyphOf(const int* values, TextFormat format) {
+    Rows rows{};
+    if (format == TextFormat::AdafruitColumns) {
+        Columns columns{};
+        std::copy(values, values + kColumnCount, columns.begin());
+        return FromColumns(columns);
+    }
+    for (size_t i = 0; i < kRowCount; ++i)
+        rows[i] = values[i] & 31;
+    return rows;
+}
+
+constexpr size_t kMostGlyphs = 8;
+
 } // namespace
 
 ParseResult Parse(std::string_view text) {
-    const GlyphPlaces places = FindGlyphPlaces(text, kRowCount, 1);
+    return Parse(text, TextFormat::Arduino);
+}
+
+ParseResult Parse(std::string_view text, TextFormat format) {
+    const size_t count = NumbersOfAGlyph(format);
+    const GlyphPlaces places = FindGlyphPlaces(text, count, 1);
     size_t from = 0;
     if (!places.pairs.empty())
         from = places.pairs.front();
     else if (places.first_equals)
         from = *places.first_equals + 1;
-    const Values read = ValuesOf(ReadNumbers(text, from, kRowCount), kRowCount);
+    const Values read = ValuesOf(ReadNumbers(text, from, count), count);
     if (!read.refusal.empty())
         return {std::nullopt, read.refusal};
-    Rows rows{};
-    for (size_t i = 0; i < kRowCount; ++i)
-        rows[i] = read.values[i] & 31;
-    return {rows, AnsiString()};
+    return {GlyphOf(read.values.data(), format), AnsiString()};
+}
+
+SetParseResult ParseSet(std::string_view text, TextFormat format) {
+    const size_t count = NumbersOfAGlyph(format);
+    const GlyphPlaces places = FindGlyphPlaces(text, count, kMostGlyphs);
+    SetParseResult result;
+    if (places.pairs.empty()) {
+        std::vector<NumberWord> numbers = ReadNumbers(text, 0, count * kMostGlyphs);
+        const size_t glyphs = numbers.size() / count;
+        // The numbers after the last whole glyph are no glyph's.
+        if (glyphs > 0)
+            numbers.resize(glyphs * count);
+        const Values read = ValuesOf(numbers, count);
+        if (!read.refusal.empty()) {
+            result.refusal = read.refusal;
+            return result;
+        }
+        for (size_t g = 0; g < glyphs; ++g)
+            result.glyphs.push_back(GlyphOf(read.values.data() + g * count, format));
+        return result;
+    }
+    for (const size_t from : places.pairs) {
+        const Values read = ValuesOf(ReadNumbers(text, from, count), count);
+        if (!read.refusal.empty()) {
+            result.glyphs.clear();
+            result.refusal = read.refusal;
+            return result;
+        }
+        result.glyphs.push_back(GlyphOf(read.values.data(), format));
+    }
+    return result;
 }
 
 } // namespace pattern

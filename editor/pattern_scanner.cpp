@@ -165,10 +165,15 @@ bool Scanner::SkipComment() {
 }
 
 void Scanner::ReadWord(size_t end) {
-    number_ = NumberWord();
     const size_t begin = pos_;
     pos_ = end;
     const bool dollar = begin > 0 && text_[begin - 1] == '$';
+    // Most words of code are names, which no number begins as.
+    if (!dollar && text_[begin] != 'B' && !IsDecimalDigit(text_[begin])) {
+        number_.word = {};
+        return;
+    }
+    number_ = NumberWord();
     const size_t sign = dollar ? begin - 1 : begin;
     // `a$1` is no number, as `a1` is none.
     if (dollar && sign > 0 && (ClassOf(text_[sign - 1]) & kWord))

@@ -4,7 +4,7 @@
 
 namespace {
 
-using pattern::History;
+using History = pattern::BasicHistory<pattern::Rows>;
 using pattern::Rows;
 
 Rows R(int first) {

@@ -1,5 +1,6 @@
 #include "tests/editor/window/main_window.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,16 @@ namespace {
 class PatternMenu : public MainWindow {
 protected:
     HMENU Menu() const { return GetSystemMenu(form->Handle(), FALSE); }
-    HMENU Formats() const { return GetSubMenu(Menu(), GetMenuItemCount(Menu()) - 2); }
+    HMENU Formats() const { return SubMenu(Menu(), "Copy &pattern as"); }
+    HMENU Glyphs() const { return SubMenu(Menu(), "&Glyph"); }
+    HMENU Rolls() const { return SubMenu(Menu(), "R&oll"); }
+    static HMENU SubMenu(HMENU menu, const std::string& caption) {
+        for (int i = 0; i < GetMenuItemCount(menu); ++i)
+            if (Text(menu, i) == caption)
+                return GetSubMenu(menu, i);
+        ADD_FAILURE() << "no submenu " << caption;
+        return nullptr;
+    }
 
     static std::string Text(HMENU menu, int position) {
         char text[64] = {};
@@ -38,7 +48,6 @@ protected:
 TEST_F(PatternMenu, ThePatternsItemsFollowTheSystemsAfterASeparator) {
     const HMENU menu = Menu();
     const int n = GetMenuItemCount(menu);
-    ASSERT_GE(n, 14);
     const std::vector<std::string> tail = {"&Close\tAlt+F4",
                                            "",
                                            "&Undo\tCtrl+Z",
@@ -46,19 +55,59 @@ TEST_F(PatternMenu, ThePatternsItemsFollowTheSystemsAfterASeparator) {
                                            "",
                                            "Cop&y pattern\tCtrl+Shift+C",
                                            "Copy &pattern as",
-                                           "P&aste pattern\tCtrl+Shift+V"};
-    for (int i = 0; i < 8; ++i) {
-        const int position = n - 8 + i;
+                                           "P&aste pattern\tCtrl+Shift+V",
+                                           "Copy a&ll glyphs\tCtrl+Shift+A",
+                                           "Paste glyp&hs\tCtrl+Shift+G",
+                                           "&Glyph",
+                                           "R&oll"};
+    const int count = static_cast<int>(tail.size());
+    ASSERT_GE(n, count + 6);
+    for (int i = 0; i < count; ++i) {
+        const int position = n - count + i;
         EXPECT_EQ(Text(menu, position), tail[i]) << "item " << position;
         const bool separator = tail[i].empty();
         EXPECT_EQ((GetMenuState(menu, position, MF_BYPOSITION) & MF_SEPARATOR) != 0, separator)
             << "item " << position;
     }
-    const std::vector<std::string> formats = {"&Arduino", "C, &hexadecimal", "C, &binary",
-                                              "&Decimal list", "&MicroPython"};
-    ASSERT_EQ(GetMenuItemCount(Formats()), 5);
-    for (int i = 0; i < 5; ++i)
+    const std::vector<std::string> formats = {"&Arduino",     "C, &hexadecimal",
+                                              "C, &binary",   "&Decimal list",
+                                              "&MicroPython", "Adafruit GFX &columns"};
+    ASSERT_EQ(GetMenuItemCount(Formats()), 6);
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Text(Formats(), i), formats[i]) << "format " << i;
+    const std::vector<std::string> glyphs = {
+        "Glyph &0\tCtrl+0", "Glyph &1\tCtrl+1",    "Glyph &2\tCtrl+2",
+        "Glyph &3\tCtrl+3", "Glyph &4\tCtrl+4",    "Glyph &5\tCtrl+5",
+        "Glyph &6\tCtrl+6", "Glyph &7\tCtrl+7",    "",
+        "&Next\tCtrl+PgDn", "&Previous\tCtrl+PgUp"};
+    ASSERT_EQ(GetMenuItemCount(Glyphs()), static_cast<int>(glyphs.size()));
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        EXPECT_EQ(Text(Glyphs(), static_cast<int>(i)), glyphs[i]) << "glyph item " << i;
+    const std::vector<std::string> rolls = {"&Up\tAlt+Up", "&Down\tAlt+Down", "&Left\tAlt+Left",
+                                            "&Right\tAlt+Right"};
+    ASSERT_EQ(GetMenuItemCount(Rolls()), 4);
+    for (size_t i = 0; i < rolls.size(); ++i)
+        EXPECT_EQ(Text(Rolls(), static_cast<int>(i)), rolls[i]) << "roll item " << i;
+}
+
+// No two items of one level share an access letter, so every letter reaches its item.
+TEST_F(PatternMenu, NoTwoItemsOfALevelShareAnAccessLetter) {
+    for (const HMENU menu : {Menu(), Formats(), Glyphs(), Rolls()}) {
+        std::string letters;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            const std::string text = Text(menu, i);
+            const size_t amp = text.find('&');
+            if (amp == std::string::npos || amp + 1 >= text.size())
+                continue;
+            const char letter = static_cast<char>(std::tolower(text[amp + 1]));
+            EXPECT_EQ(letters.find(letter), std::string::npos)
+                << "'" << letter << "' again in " << text;
+            letters += letter;
+        }
+        if (menu == Menu()) {
+            EXPECT_EQ(letters, "rmsnxcudypalhgo") << "the window menu's letters";
+        }
+    }
 }
 
 TEST_F(PatternMenu, ItemsAreGreyedFromTheStateWhenTheMenuOpens) {
@@ -90,7 +139,10 @@ TEST_F(PatternMenu, ItemsAreGreyedFromTheStateWhenTheMenuOpens) {
 
 TEST_F(PatternMenu, CopyAsAFormatMarksItAndCtrlShiftCUsesIt) {
     Press(11);
-    robot.ChooseFromWindowMenu({"Copy pattern as", "C, hexadecimal"});
+    // By the keys: with six formats the submenu no longer fits beside the window menu inside
+    // the window, and overlaps it, so a click that opens it would land on one of its items.
+    robot.OpenWindowMenu();
+    robot.Type("ph");
     const std::string hex = "const uint8_t glyph[8] = { 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, "
                             "0x00, 0x00 };\n";
     EXPECT_EQ(robot.backend().ClipboardText(), hex);
@@ -100,11 +152,9 @@ TEST_F(PatternMenu, CopyAsAFormatMarksItAndCtrlShiftCUsesIt) {
     EXPECT_EQ(robot.backend().ClipboardText(), hex) << "Ctrl+Shift+C copies in the last format";
 
     robot.OpenWindowMenu();
-    const std::optional<TRect> item = robot.MenuItem(0, "Copy pattern as");
-    ASSERT_TRUE(item);
-    robot.Click(TPoint{(item->Left + item->Right) / 2, (item->Top + item->Bottom) / 2});
+    robot.Type("p");
     ASSERT_TRUE(robot.MenuItem(1, "C, hexadecimal")) << "the submenu opened";
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const UINT state = GetMenuState(Formats(), i, MF_BYPOSITION);
         EXPECT_EQ((state & MF_CHECKED) != 0, i == 1) << "format " << i;
         EXPECT_EQ((state & MFT_RADIOCHECK) != 0, i == 1) << "a radio mark, format " << i;
