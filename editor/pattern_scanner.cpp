@@ -95,7 +95,6 @@ bool Classify(std::string_view word, bool dollar, NumberWord& n) {
     using Kind = NumberWord::Kind;
     n.word = word;
     if (dollar) {
-        n.prefix = "$";
         n.digits = word;
         return ReadDigits(word, 16, n);
     }
@@ -181,6 +180,11 @@ void Scanner::ReadWord(size_t end) {
     if (!Classify(text_.substr(begin, end - begin), dollar, number_)) {
         number_.word = {};
         return;
+    }
+    if (dollar) {
+        // Named as written: `$100` is not 100.
+        number_.word = text_.substr(sign, end - sign);
+        number_.prefix = number_.word.substr(0, 1);
     }
     number_.negative = (sign >= 1 && text_[sign - 1] == '-') ||
                        (sign >= 3 && text_.substr(sign - 3, 3) == "\xE2\x88\x92");

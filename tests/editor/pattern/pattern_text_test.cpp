@@ -177,6 +177,14 @@ TEST(PatternParse, ReadsTheFirstEightNumbersWhateverTheirForm) {
         {"words that begin with digits but are no hexadecimal are names",
          "3rd 8bit 16x2 1 2 3 4 5 6 7 8",
          {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"'#' lines after the '=' and inside the braces",
+         "byte g[8] = {\n#if WIDE // 99, 99\n  1, 2, 3, 4,\n    #pragma pack(9)\n"
+         "  5, 6, 7, 8 };",
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"the Arduino B form with eight digits",
+         "B11111111, B00000001, B10000000, B00011111, 0, 0, 0, 0",
+         {31, 1, 0, 31, 0, 0, 0, 0}},
+        {"minus zero is zero", "-0, 1, 2, 3, 4, 5, 6, 7", {0, 1, 2, 3, 4, 5, 6, 7}},
         {"leading zeros",
          "0x0000000000000000001F 007 0b0000000000000000000000000000000000001 0 0 "
          "0 0 0",
@@ -209,6 +217,8 @@ TEST(PatternParse, RefusesWithWhatItFound) {
         {"0x100", "0x100 0 0 0 0 0 0 0", expected + ", and number 1 is 0x100."},
         {"negative", "1, -5, 3, 4, 5, 6, 7, 8", expected + ", and number 2 is -5."},
         {"negative hex", "1, 2, -0x1F, 4, 5, 6, 7, 8", expected + ", and number 3 is -0x1F."},
+        {"negative dollar hex", "1, 2, 3, -$1F, 5, 6, 7, 8", expected + ", and number 4 is -$1F."},
+        {"dollar hex above 255", "$100 0 0 0 0 0 0 0", expected + ", and number 1 is $100."},
         {"40 digits", "1, " + std::string(40, '9') + ", 3, 4, 5, 6, 7, 8",
          expected + ", and number 2 is too long to read (40 digits)."},
         {"33 binary digits", "0b1" + std::string(32, '0') + " 0 0 0 0 0 0 0",
