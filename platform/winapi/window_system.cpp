@@ -234,11 +234,11 @@ void WindowSystem::HandleException(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const EAbort&) {
     } catch (const Exception& e) {
-        ShowMessageBox("Error", e.Message);
+        MessageBoxA(nullptr, e.Message.c_str(), "Error", MB_OK | MB_ICONERROR);
     } catch (const std::exception& e) {
-        ShowMessageBox("Error", e.what());
+        MessageBoxA(nullptr, e.what(), "Error", MB_OK | MB_ICONERROR);
     } catch (...) {
-        ShowMessageBox("Error", "An unknown error occurred.");
+        MessageBoxA(nullptr, "An unknown error occurred.", "Error", MB_OK | MB_ICONERROR);
     }
 }
 
