@@ -1,36 +1,10 @@
 #include <string>
-#include <vector>
 
 #include "platform/winapi/message_box_window.h"
 #include "platform/winapi/window.h"
 #include "platform/winapi/window_system.h"
 
 namespace {
-
-// The owner and the windows it owns take no input while the box shows; those that were
-// enabled before are enabled again however the box ends.
-class OwnerDisabled {
-public:
-    explicit OwnerDisabled(HWND owner) {
-        dw::WindowSystem& system = dw::WindowSystem::Instance();
-        if (owner == nullptr)
-            return;
-        for (dw::WindowRecord* w : system.tree().TopLevels())
-            if ((w->handle == owner || w->owner == owner) && w->Enabled())
-                disabled_.push_back(w->handle);
-        for (HWND hwnd : disabled_)
-            EnableWindow(hwnd, FALSE);
-    }
-    ~OwnerDisabled() {
-        for (HWND hwnd : disabled_)
-            EnableWindow(hwnd, TRUE);
-    }
-    OwnerDisabled(const OwnerDisabled&) = delete;
-    OwnerDisabled& operator=(const OwnerDisabled&) = delete;
-
-private:
-    std::vector<HWND> disabled_;
-};
 
 TRect WorkArea() {
     RECT area;
@@ -62,18 +36,14 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         return IDOK;
     }
     const HWND hwnd = box.Handle();
-    {
-        const OwnerDisabled disabled(owner);
-        ShowWindow(hwnd, SW_SHOW);
-        SetActiveWindow(hwnd);
-        SetFocus(hwnd);
-        system->Run([&] { return box.Answer().has_value() || !IsWindow(hwnd); });
-    }
-    // Destroyed after the owner is enabled again, so that the activation goes back to it.
+    const HWND was_active = GetActiveWindow();
+    ShowWindow(hwnd, SW_SHOW);
+    system->RunModal(hwnd, [&] { return box.Answer().has_value(); });
+    // Destroyed after the owner is enabled again; the activation goes back where it was.
     if (IsWindow(hwnd))
         DestroyWindow(hwnd);
-    if (owner != nullptr && IsWindow(owner))
-        SetActiveWindow(owner);
+    if (was_active != nullptr && IsWindow(was_active) && GetActiveWindow() != was_active)
+        SetActiveWindow(was_active);
     // A box closed by the end of the program answers as Esc would, or 0 where Esc does nothing.
     return box.Answer().value_or(box.Kind().cancel.value_or(0));
 }

@@ -226,6 +226,7 @@ private:
     bool from_backend_ = false;
     bool cursor_sent_ = false;
     uint64_t dispatched_ = 0; // messages dispatched by the loop, for PumpUntilIdle
+    const std::function<bool()>* run_done_ = nullptr; // the innermost Run's end
     bool quit_ = false;
     int quit_code_ = 0;
     PreTranslateHook pre_translate_;

@@ -175,9 +175,12 @@ TEST_F(ApplicationErrors, AnExceptionInsideRunDoesNotEndIt) {
     form->throw_kind = TBoxForm::Throw::Error;
     form->message = "Inside the loop";
     QueueClick(WindowPoint(*form->Box1, 5, 5));
-    QueueKey(VK_RETURN); // closes the error box
-    QueueKey(VK_TAB);
-    QueueKey(VK_F4, dw::kModAlt);
+    // The keys after the click come once the error box is closed, as a user's would.
+    robot.AnswerMessageBoxes([&](const dw::MessageBoxView&) {
+        robot.Key(VK_RETURN);
+        QueueKey(VK_TAB);
+        QueueKey(VK_F4, dw::kModAlt);
+    });
     Application->Run();
     ASSERT_EQ(robot.MessageBoxes().size(), 1u);
     EXPECT_EQ(robot.MessageBoxes()[0].text, "Inside the loop.");

@@ -5,6 +5,7 @@
 
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window.h"
+#include "platform/winapi/window_system.h"
 #include "tests/support/robot.h"
 
 namespace dw::test {
@@ -26,8 +27,8 @@ TEST(DesktopCalls, MessageBoxesAndTitlesReachTheDesktopInUtf8) {
     Robot robot;
     // The box's caption is its window's title on the desktop; its text the platform draws.
     std::vector<std::string> titles;
-    robot.AnswerMessageBoxes([&](const MessageBoxView&) {
-        titles.push_back(robot.backend().Title());
+    robot.AnswerMessageBoxes([&](const MessageBoxView& box) {
+        titles.push_back(robot.backend().Title(robot.system().NativeOf(box.window)));
         robot.Key(VK_RETURN);
     });
     EXPECT_EQ(MessageBoxA(nullptr, "Caf\xE9 \x80", "R\xE9sum\xE9", MB_OK | MB_ICONERROR), IDOK);
