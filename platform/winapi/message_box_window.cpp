@@ -22,10 +22,9 @@ constexpr UINT kWhoAreYou = WM_APP + 0x3F00;
 
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-// The caption's title starts after the place of the window icon and ends before the close
-// button: what the client area needs so that the whole title shows.
-constexpr int kCaptionRoom = 3 + 2 + metrics::kSmallIcon + 3 + 2 + (metrics::kCaptionButton - 2) +
-                             2 + 3 - 2 * metrics::kDlgFrame;
+// The caption's title starts 3 pixels into the caption and ends 2 before the close button,
+// which stands 2 from the caption's end: what the client area needs beside the title.
+constexpr int kCaptionRoom = 3 + 2 + (metrics::kCaptionButton - 2) + 2;
 
 FontRequest BoxFont(bool bold) {
     return {"MS Sans Serif", -11, bold, false, false, false};
