@@ -277,8 +277,14 @@ bool Robot::WhenIdle() {
     const std::optional<MessageBoxView> box = OpenMessageBox();
     if (!box)
         return false;
-    if (seen_.insert(box->window).second)
+    if (seen_.insert(box->window).second) {
         boxes_.push_back(*box);
+        looks_ = 0;
+    }
+    // A box that every answer leaves open would keep the test here for ever.
+    if (++looks_ > 1000)
+        throw std::runtime_error("robot: the message box \"" + box->caption + ": " + box->text +
+                                 "\" stays open whatever it is given");
     const size_t pending = backend_->PendingInput();
     const uint64_t now = backend_->Now();
     answering_ = true;

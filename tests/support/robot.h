@@ -138,6 +138,7 @@ private:
     std::function<void(const MessageBoxView&)> answer_;
     std::vector<MessageBoxView> boxes_;
     std::set<HWND> seen_;
+    int looks_ = 0;          // at the box seen last
     bool answering_ = false; // inside an answer, input is queued and not pumped
 };
 

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/font_engine.h"
 #include "platform/winapi/message_box_layout.h"
+#include "platform/winapi/message_box_pictures.h"
 #include "platform/winapi/virtual_keys.h"
 #include "tests/platform/winapi/window_fixture.h"
 
@@ -208,6 +210,192 @@ TEST_F(MessageBox, KeysPressTheButtonsAsTheClassicBoxDoes) {
         EXPECT_EQ(MessageBoxA(main, "Sure?", "Keys", c.type), c.answer);
         EXPECT_EQ(GetActiveWindow(), main) << "the owner is active again";
     }
+}
+
+// What the box shows, read off its own picture: the dialog frame, the active caption, the icon
+// of its type, ink in its text, and the OK button with the default frame.
+TEST_F(MessageBox, ItIsDrawnWithTheClassicFrameIconTextAndButton) {
+    struct Case {
+        const char* name;
+        UINT type;
+        MessageBoxIcon icon;
+    };
+    const std::vector<Case> cases = {
+        {"no icon", MB_OK, MessageBoxIcon::None},
+        {"error", MB_OK | MB_ICONERROR, MessageBoxIcon::Error},
+        {"warning", MB_OK | MB_ICONWARNING, MessageBoxIcon::Warning},
+        {"information", MB_OK | MB_ICONINFORMATION, MessageBoxIcon::Information},
+        {"question", MB_OK | MB_ICONQUESTION, MessageBoxIcon::Question},
+    };
+    const HWND main = Main();
+    const uint32_t face = 0xC0C0C0, white = 0xFFFFFF, grey = 0x808080, black = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Raster picture;
+        std::optional<MessageBoxView> seen;
+        robot.AnswerMessageBoxes([&](const MessageBoxView& box) {
+            seen = box;
+            picture = robot.backend().Screen(robot.system().NativeOf(box.window));
+            robot.Key(VK_RETURN);
+        });
+        EXPECT_EQ(MessageBoxA(main, "Look at me.\nA second line.", "Looks", c.type), IDOK);
+        ASSERT_TRUE(seen);
+        const TRect& b = seen->bounds;
+        ASSERT_EQ(picture.Width(), b.Width());
+        ASSERT_EQ(picture.Height(), b.Height());
+        const int w = b.Width(), h = b.Height();
+        EXPECT_EQ(picture.Pixel(0, 10), face) << "the frame's outer light line";
+        EXPECT_EQ(picture.Pixel(1, 10), white) << "its inner light line";
+        EXPECT_EQ(picture.Pixel(w - 1, 10), black) << "the outer dark line";
+        EXPECT_EQ(picture.Pixel(w - 2, 10), grey) << "the inner dark line";
+        EXPECT_EQ(picture.Pixel(10, h - 1), black) << "the bottom's outer dark line";
+        EXPECT_EQ(picture.Pixel(kFrame, kFrame + 8), 0x000080u) << "the active caption's left";
+        // The client area's origin in the picture.
+        const int cx = kFrame, cy = kFrame + kCaption;
+        const uint32_t* icon = MessageBoxPicture(c.icon);
+        int icon_pixels = 0, matching = 0;
+        for (int y = 0; y < 32 && icon != nullptr; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const uint32_t argb = icon[y * 32 + x];
+                if ((argb >> 24) == 0)
+                    continue;
+                ++icon_pixels;
+                matching += picture.Pixel(cx + 11 + x, cy + 11 + y) == (argb & 0xFFFFFF);
+            }
+        EXPECT_EQ(matching, icon_pixels) << "the icon's opaque pixels at 11, 11";
+        const TRect ok = seen->button_rects.at(0).Offset(-b.Left, -b.Top);
+        EXPECT_EQ(picture.Pixel(ok.Left, ok.Top + 10), black) << "the default frame";
+        EXPECT_EQ(picture.Pixel(ok.Left + 1, ok.Top + 10), white) << "the raised edge in it";
+        EXPECT_EQ(picture.Pixel(ok.Right - 2, ok.Top + 10), black) << "its dark outer line";
+        int dots = 0;
+        for (int x = ok.Left + 4; x < ok.Right - 4; ++x)
+            dots += picture.Pixel(x, ok.Top + 4) != face;
+        EXPECT_GT(dots, 10) << "the dotted focus frame inside";
+        int ink = 0;
+        for (int y = ok.Top + 5; y < ok.Bottom - 5; ++y)
+            for (int x = ok.Left + 5; x < ok.Right - 5; ++x)
+                ink += picture.Pixel(x, y) == black;
+        EXPECT_GT(ink, 10) << "the caption OK";
+        const int text_left = cx + (icon != nullptr ? 11 + 32 + 13 : 11);
+        for (int line = 0; line < 2; ++line) {
+            const int top = (icon != nullptr ? cy + 11 + (32 - 26) / 2 : cy + 11) + 13 * line;
+            int text_ink = 0;
+            for (int y = top; y < top + 13; ++y)
+                for (int x = text_left; x < text_left + 40; ++x)
+                    text_ink += picture.Pixel(x, y) == black;
+            EXPECT_GT(text_ink, 10) << "line " << line;
+        }
+    }
+}
+
+TEST_F(MessageBox, TheMouseAndTheCloseButtonAnswerToo) {
+    struct Case {
+        const char* name;
+        UINT type;
+        std::function<void(Robot&, const MessageBoxView&)> act;
+        int answer;
+    };
+    const auto centre = [](const TRect& r) {
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    // The close button in screen coordinates: 2 pixels from the caption's right and top.
+    const auto close_button = [](const MessageBoxView& box) {
+        return TPoint{box.bounds.Right - kFrame - 2 - 8, box.bounds.Top + kFrame + 2 + 7};
+    };
+    const std::vector<Case> cases = {
+        {"a click on Cancel", MB_OKCANCEL,
+         [](Robot& r, const MessageBoxView&) { r.ClickMessageBoxButton("Cancel"); }, IDCANCEL},
+        {"a click on No", MB_YESNOCANCEL,
+         [](Robot& r, const MessageBoxView&) { r.ClickMessageBoxButton("&No"); }, IDNO},
+        {"a press on Cancel let go outside, then Enter", MB_OKCANCEL,
+         [&](Robot& r, const MessageBoxView& box) {
+             const TRect window = r.backend().WindowBounds();
+             const TPoint on = centre(box.button_rects[1]);
+             const TPoint off{box.bounds.Left + 5, box.bounds.Bottom - 5};
+             r.Press({on.x - window.Left, on.y - window.Top});
+             r.Move({off.x - window.Left, off.y - window.Top});
+             r.Release({off.x - window.Left, off.y - window.Top});
+             r.Key(VK_RETURN);
+         },
+         IDCANCEL},
+        {"the close button", MB_OKCANCEL,
+         [&](Robot& r, const MessageBoxView& box) { r.ClickOnScreen(close_button(box)); },
+         IDCANCEL},
+        {"the close button of OK alone", MB_OK,
+         [&](Robot& r, const MessageBoxView& box) { r.ClickOnScreen(close_button(box)); }, IDOK},
+        {"the close button does nothing for Yes and No", MB_YESNO,
+         [&](Robot& r, const MessageBoxView& box) {
+             r.ClickOnScreen(close_button(box));
+             r.Key(VK_TAB);
+             r.Key(VK_RETURN);
+         },
+         IDNO},
+    };
+    const HWND main = Main();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int answers = 0;
+        robot.AnswerMessageBoxes([&](const MessageBoxView& box) {
+            if (++answers > 1) {
+                ADD_FAILURE() << "the box stayed open";
+                robot.Key(VK_ESCAPE);
+                robot.Key(VK_RETURN);
+                return;
+            }
+            c.act(robot, box);
+        });
+        EXPECT_EQ(MessageBoxA(main, "Which?", "Mouse", c.type), c.answer);
+    }
+}
+
+// While the box shows, its owner takes no input, but its timers run and it paints.
+TEST_F(MessageBox, TheOwnerWaitsButKeepsTickingAndPainting) {
+    const HWND main = Main();
+    Fill("main", clWindow);
+    int ticks = 0;
+    On("main", WM_TIMER, [&](HWND hwnd, WPARAM, LPARAM) -> LRESULT {
+        ++ticks;
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    });
+    SetTimer(main, 1, 25);
+    const TPoint inside = At(main, 5, 5); // well outside the box over the middle
+    const int presents = robot.backend().PresentCount();
+    struct Seen {
+        size_t clicks;
+        int ticks;
+        int presents;
+        bool enabled;
+    };
+    std::vector<Seen> seen;
+    // The box is looked at six times: the first time the owner is clicked and Esc pressed
+    // (which a box of Yes and No ignores), then the clock moves by a period four times.
+    int looks = 0;
+    robot.AnswerMessageBoxes([&](const MessageBoxView&) {
+        ++looks;
+        if (looks == 1 || looks == 6)
+            seen.push_back({Of("main", WM_LBUTTONDOWN).size(), ticks,
+                            robot.backend().PresentCount(), IsWindowEnabled(main) != FALSE});
+        if (looks == 1) {
+            robot.Click(inside);
+            robot.Key(VK_ESCAPE);
+        } else if (looks < 6) {
+            robot.Advance(25);
+        } else {
+            robot.Key(VK_RETURN);
+        }
+    });
+    EXPECT_EQ(MessageBoxA(main, "Wait.", "Modal", MB_YESNO), IDYES);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].enabled) << "the owner is disabled while the box shows";
+    EXPECT_EQ(seen[1].clicks, 0u) << "the click on the owner was swallowed";
+    EXPECT_GE(seen[1].ticks - seen[0].ticks, 4) << "the owner's timer ran";
+    EXPECT_GT(seen[1].presents, seen[0].presents) << "and the owner painted";
+    EXPECT_GT(seen[0].presents, presents);
+    EXPECT_TRUE(IsWindowEnabled(main)) << "enabled again afterwards";
+    KillTimer(main, 1);
+    robot.Click(inside);
+    EXPECT_EQ(Of("main", WM_LBUTTONDOWN).size(), 1u) << "a click after the box reaches it";
 }
 
 } // namespace
