@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/font_engine.h"
@@ -24,6 +25,29 @@ const FontHandle& BoxFont() {
 
 int Width(const std::string& s) {
     return BoxFont().TextWidth(s);
+}
+
+// How many pixels of `r` in the picture have the colour `rgb`, or with `other` any other.
+int Count(const Raster& picture, const TRect& r, uint32_t rgb, bool other = false) {
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            n += (picture.Pixel(x, y) == rgb) != other;
+    return n;
+}
+
+// How many of an icon's opaque pixels the picture shows at (left, top); and how many there are.
+std::pair<int, int> IconShown(const Raster& picture, const uint32_t* icon, int left, int top) {
+    int opaque = 0, shown = 0;
+    for (int y = 0; y < 32 && icon != nullptr; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const uint32_t argb = icon[y * 32 + x];
+            if ((argb >> 24) == 0)
+                continue;
+            ++opaque;
+            shown += picture.Pixel(left + x, top + y) == (argb & 0xFFFFFF);
+        }
+    return {shown, opaque};
 }
 
 std::string Joined(const std::vector<std::string>& lines, const char* between) {
@@ -253,37 +277,20 @@ TEST_F(MessageBox, ItIsDrawnWithTheClassicFrameIconTextAndButton) {
         // The client area's origin in the picture.
         const int cx = kFrame, cy = kFrame + kCaption;
         const uint32_t* icon = MessageBoxPicture(c.icon);
-        int icon_pixels = 0, matching = 0;
-        for (int y = 0; y < 32 && icon != nullptr; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const uint32_t argb = icon[y * 32 + x];
-                if ((argb >> 24) == 0)
-                    continue;
-                ++icon_pixels;
-                matching += picture.Pixel(cx + 11 + x, cy + 11 + y) == (argb & 0xFFFFFF);
-            }
-        EXPECT_EQ(matching, icon_pixels) << "the icon's opaque pixels at 11, 11";
+        const auto [shown, opaque] = IconShown(picture, icon, cx + 11, cy + 11);
+        EXPECT_EQ(shown, opaque) << "the icon's opaque pixels at 11, 11";
         const TRect ok = seen->button_rects.at(0).Offset(-b.Left, -b.Top);
         EXPECT_EQ(picture.Pixel(ok.Left, ok.Top + 10), black) << "the default frame";
         EXPECT_EQ(picture.Pixel(ok.Left + 1, ok.Top + 10), white) << "the raised edge in it";
         EXPECT_EQ(picture.Pixel(ok.Right - 2, ok.Top + 10), black) << "its dark outer line";
-        int dots = 0;
-        for (int x = ok.Left + 4; x < ok.Right - 4; ++x)
-            dots += picture.Pixel(x, ok.Top + 4) != face;
-        EXPECT_GT(dots, 10) << "the dotted focus frame inside";
-        int ink = 0;
-        for (int y = ok.Top + 5; y < ok.Bottom - 5; ++y)
-            for (int x = ok.Left + 5; x < ok.Right - 5; ++x)
-                ink += picture.Pixel(x, y) == black;
-        EXPECT_GT(ink, 10) << "the caption OK";
+        EXPECT_GT(
+            Count(picture, Rect(ok.Left + 4, ok.Top + 4, ok.Right - 4, ok.Top + 5), face, true), 10)
+            << "the dotted focus frame inside";
+        EXPECT_GT(Count(picture, ok.Inflate(-5, -5), black), 10) << "the caption OK";
         const int text_left = cx + (icon != nullptr ? 11 + 32 + 13 : 11);
         for (int line = 0; line < 2; ++line) {
             const int top = (icon != nullptr ? cy + 11 + (32 - 26) / 2 : cy + 11) + 13 * line;
-            int text_ink = 0;
-            for (int y = top; y < top + 13; ++y)
-                for (int x = text_left; x < text_left + 40; ++x)
-                    text_ink += picture.Pixel(x, y) == black;
-            EXPECT_GT(text_ink, 10) << "line " << line;
+            EXPECT_GT(Count(picture, Bounds(text_left, top, 40, 13), black), 10) << "line " << line;
         }
     }
 }
