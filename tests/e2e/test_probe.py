@@ -346,5 +346,27 @@ class Idle(ProbeTest):
         self.assertLess(used, 0.3, "seconds of processor time over 2 s of idleness")
 
 
+class ModalDialog(ProbeTest):
+    """A modal dialog of the window system's own, transient for the probe window."""
+
+    def test_takes_the_keys_at_once_while_its_owner_takes_no_input(self):
+        for wm in (False, True):
+            with self.subTest(window_manager=wm):
+                p = self.start(window_manager=wm, args=("--dialog",))
+                self.s.window("Probe Dialog", timeout=20)
+                n = p.wait_line("dialog activated")
+                self.s.click(*p.at(SHAPE))
+                self.s.settle(0.3)
+                self.s.key("Return")
+                end = p.wait_line("dialog closed", after=n)
+                during = p.lines()[n:end]
+                self.assertIn("dialog key 13", during, "Enter reached the dialog")
+                self.assertFalse([line for line in during if line.startswith("shape")],
+                                 f"the click on the owner was swallowed: {during}")
+                self.s.click(*p.at(SHAPE))
+                p.wait_line("shape pressed left at 20,20", after=end)
+                self.s.close()
+
+
 if __name__ == "__main__":
     unittest.main()
