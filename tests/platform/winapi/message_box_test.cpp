@@ -405,5 +405,31 @@ TEST_F(MessageBox, TheOwnerWaitsButKeepsTickingAndPainting) {
     EXPECT_EQ(Of("main", WM_LBUTTONDOWN).size(), 1u) << "a click after the box reaches it";
 }
 
+// The box is owned by its owner's window and goes with it; the answer then is what Esc would
+// give, or 0 where Esc gives nothing.
+TEST_F(MessageBox, DestroyingTheOwnerTakesTheBoxWithIt) {
+    struct Case {
+        const char* name;
+        UINT type;
+        int answer;
+    };
+    const std::vector<Case> cases = {
+        {"OK", MB_OK, IDOK}, {"OK, Cancel", MB_OKCANCEL, IDCANCEL}, {"Yes, No", MB_YESNO, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HWND main = Main();
+        // The owner's own timer ends it, as a program's code may while the box shows.
+        SetTimer(main, 1, 10, [](HWND hwnd, UINT, UINT_PTR, DWORD) { DestroyWindow(hwnd); });
+        HWND box = nullptr;
+        robot.AnswerMessageBoxes([&](const MessageBoxView& seen) {
+            box = seen.window;
+            robot.Advance(10);
+        });
+        EXPECT_EQ(MessageBoxA(main, "Bye.", "Owner", c.type), c.answer);
+        EXPECT_FALSE(IsWindow(main)) << "the timer destroyed the owner";
+        EXPECT_FALSE(IsWindow(box)) << "and the box with it";
+    }
+}
+
 } // namespace
 } // namespace dw::test
