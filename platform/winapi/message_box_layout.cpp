@@ -13,12 +13,15 @@ struct Break {
 };
 
 Break BreakLine(std::string_view line, int width, const TextMeasure& measure) {
-    if (measure(line) <= width)
+    // No glyph is narrower than a pixel, so no more characters than that are measured: a
+    // long text costs in proportion to what is shown, not to its length.
+    const size_t cap = std::min(line.size(), static_cast<size_t>(std::max(width, 0)) + 1);
+    if (cap == line.size() && measure(line) <= width)
         return {line.size(), line.size()};
     // The longest start that fits, in characters, found by halving: a start is never
     // narrower than a shorter one.
     size_t fits = 0;
-    size_t too_long = line.size();
+    size_t too_long = cap + 1;
     while (too_long - fits > 1) {
         const size_t mid = fits + (too_long - fits) / 2;
         if (measure(line.substr(0, mid)) <= width)
@@ -42,10 +45,11 @@ Break BreakLine(std::string_view line, int width, const TextMeasure& measure) {
 
 } // namespace
 
-std::vector<std::string> WrapText(std::string_view text, int width, const TextMeasure& measure) {
+std::vector<std::string> WrapText(std::string_view text, int width, const TextMeasure& measure,
+                                  size_t max_lines) {
     std::vector<std::string> lines;
     size_t start = 0;
-    while (true) {
+    while (lines.size() < max_lines) {
         const size_t feed = text.find('\n', start);
         std::string_view line = text.substr(
             start, feed == std::string_view::npos ? std::string_view::npos : feed - start);
@@ -55,7 +59,7 @@ std::vector<std::string> WrapText(std::string_view text, int width, const TextMe
             const Break b = BreakLine(line, width, measure);
             lines.emplace_back(line.substr(0, b.end));
             line.remove_prefix(b.next);
-        } while (!line.empty());
+        } while (!line.empty() && lines.size() < max_lines);
         if (feed == std::string_view::npos)
             break;
         start = feed + 1;
@@ -65,12 +69,24 @@ std::vector<std::string> WrapText(std::string_view text, int width, const TextMe
 
 MessageBoxLayout MessageBoxLayout::Make(const Input& in, const TextMeasure& measure) {
     MessageBoxLayout l;
-    l.line_height = in.line_height;
-    l.lines = WrapText(in.text, std::max(1, in.max_text_width), measure);
+    l.line_height = std::max(1, in.line_height);
+    const int max_text_width = std::max(1, in.max_text_width);
+    // As many lines as leave the row of buttons inside the height; the last one shown says
+    // that more follows.
+    const int room = in.max_height - 2 * kMargin - kRowGap - kButtonHeight;
+    const size_t max_lines = static_cast<size_t>(std::max(1, room / l.line_height));
+    l.lines = WrapText(in.text, max_text_width, measure, max_lines + 1);
+    if (l.lines.size() > max_lines) {
+        l.lines.resize(max_lines);
+        std::string& last = l.lines.back();
+        while (!last.empty() && measure(last + "...") > max_text_width)
+            last.pop_back();
+        last += "...";
+    }
     int text_width = 0;
     for (const std::string& line : l.lines)
         text_width = std::max(text_width, measure(line));
-    const int text_height = static_cast<int>(l.lines.size()) * in.line_height;
+    const int text_height = static_cast<int>(l.lines.size()) * l.line_height;
 
     int text_left = kMargin;
     int content_bottom = kMargin + text_height;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,9 @@ using TextMeasure = std::function<int(std::string_view)>;
 // kept, and a line wider than `width` breaks after the last space that still fits, the spaces
 // at the break dropped. A word wider than `width` alone breaks where it reaches the edge, so
 // that none of it is cut off.
-std::vector<std::string> WrapText(std::string_view text, int width, const TextMeasure& measure);
+// No more than `max_lines` lines are made.
+std::vector<std::string> WrapText(std::string_view text, int width, const TextMeasure& measure,
+                                  size_t max_lines = SIZE_MAX);
 
 // Where a message box's parts lie in its client area, at 96 dpi: the icon at the top left, the
 // wrapped text beside it (centred on the icon's height when it is shorter), and the row of
@@ -30,7 +34,9 @@ struct MessageBoxLayout {
     static constexpr int kButtonGap = 6;
 
     // What the layout is made from. `max_text_width` is the widest a line may be;
-    // `min_width` the narrowest the client area may be (so the caption fits above it).
+    // `min_width` the narrowest the client area may be (so the caption fits above it);
+    // `max_height` the highest: a text with more lines shows those that fit, the last one
+    // ending in "...".
     struct Input {
         std::string_view text;
         bool icon = false;
@@ -38,6 +44,7 @@ struct MessageBoxLayout {
         int line_height = 13;
         int max_text_width = 0;
         int min_width = 0;
+        int max_height = INT_MAX;
     };
     static MessageBoxLayout Make(const Input& in, const TextMeasure& measure);
 

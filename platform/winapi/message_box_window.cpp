@@ -77,11 +77,16 @@ bool MessageBoxWindow::Create(HWND owner, const TRect& over, const TRect& work_a
         in.icon ? MessageBoxLayout::kMargin + kMessageBoxPictureSize + MessageBoxLayout::kIconGap
                 : MessageBoxLayout::kMargin;
     in.max_text_width = work_area.Width() * 5 / 8 - text_left - MessageBoxLayout::kMargin;
-    in.min_width = bold->TextWidth(caption_) + kCaptionRoom;
+    const int frame_width = 2 * metrics::kDlgFrame;
+    const int frame_height = 2 * metrics::kDlgFrame + metrics::kCaption;
+    // A caption too long for the work area is cut off rather than widening the box past it.
+    in.min_width =
+        std::min(bold->TextWidth(caption_) + kCaptionRoom, work_area.Width() - frame_width);
+    in.max_height = work_area.Height() - frame_height;
     layout_ = MessageBoxLayout::Make(in, measure);
 
-    const int width = layout_.client.cx + 2 * metrics::kDlgFrame;
-    const int height = layout_.client.cy + 2 * metrics::kDlgFrame + metrics::kCaption;
+    const int width = layout_.client.cx + frame_width;
+    const int height = layout_.client.cy + frame_height;
     int x = over.Left + (over.Width() - width) / 2;
     int y = over.Top + (over.Height() - height) / 2;
     x = std::max(work_area.Left, std::min(x, work_area.Right - width));

@@ -431,5 +431,50 @@ TEST_F(MessageBox, DestroyingTheOwnerTakesTheBoxWithIt) {
     }
 }
 
+// However much it is given, the box stays on the work area with its buttons: the lines that
+// fit show, the last ending in "...", and a long caption is cut off.
+TEST_F(MessageBox, AHugeTextOrCaptionKeepsTheBoxAndItsButtonsOnTheWorkArea) {
+    std::string many_lines;
+    for (int i = 0; i < 2000; ++i)
+        many_lines += "Line " + std::to_string(i) + "\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string caption;
+    };
+    const std::vector<Case> cases = {
+        {"two thousand lines", many_lines, "Lines"},
+        {"a megabyte without a space", std::string(1 << 20, 'm'), "Wide"},
+        {"a megabyte of words",
+         [] {
+             std::string words;
+             while (words.size() < (1 << 20))
+                 words += "word ";
+             return words;
+         }(),
+         "Words"},
+        {"a long caption", "Short.", std::string(500, 'C')},
+    };
+    const HWND main = Main();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shown shown = Show(main, c.text, MB_OKCANCEL, c.caption);
+        ASSERT_TRUE(shown.view) << "no box showed";
+        const MessageBoxView& box = *shown.view;
+        EXPECT_GE(box.bounds.Left, 0);
+        EXPECT_GE(box.bounds.Top, 0);
+        EXPECT_LE(box.bounds.Right, 1024);
+        EXPECT_LE(box.bounds.Bottom, 768);
+        EXPECT_EQ(shown.result, IDOK) << "Enter pressed OK";
+        if (c.text.size() < 100)
+            continue;
+        ASSERT_FALSE(box.lines.empty());
+        EXPECT_TRUE(box.lines.back().ends_with("...")) << "more follows";
+        EXPECT_EQ(box.lines.size(),
+                  static_cast<size_t>((768 - 3 - 3 - 19 - 11 - 11 - 11 - 23) / 13))
+            << "as many lines as fit";
+    }
+}
+
 } // namespace
 } // namespace dw::test
