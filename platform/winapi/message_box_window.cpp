@@ -8,6 +8,7 @@
 #include "platform/graphics/edges.h"
 #include "platform/graphics/font_engine.h"
 #include "platform/graphics/painter.h"
+#include "platform/winapi/clipboard_calls.h"
 #include "platform/winapi/gdi.h"
 #include "platform/winapi/message_box_keys.h"
 #include "platform/winapi/message_box_pictures.h"
@@ -215,7 +216,32 @@ void MessageBoxWindow::PaintButton(const DeviceContext& dc, size_t index, bool h
         DrawFocusRect(dc, outer.Inflate(-4, -4));
 }
 
+// Ctrl+C puts the box on the clipboard as the classic box does: caption, text and buttons
+// between dashed lines.
+void MessageBoxWindow::Copy() const {
+    const std::string rule = std::string(27, '-') + "\r\n";
+    std::string buttons;
+    for (const MessageBoxKind::Button& b : kind_.buttons)
+        buttons += ShownCaption(b.caption).first + "   ";
+    const std::string text =
+        rule + caption_ + "\r\n" + rule + text_ + "\r\n" + rule + buttons + "\r\n" + rule;
+    if (!OpenClipboard(hwnd_))
+        return;
+    EmptyClipboard();
+    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+        text.copy(static_cast<char*>(GlobalLock(block)), text.size());
+        GlobalUnlock(block);
+        if (SetClipboardData(CF_TEXT, block) == nullptr)
+            GlobalFree(block);
+    }
+    CloseClipboard();
+}
+
 void MessageBoxWindow::KeyDown(int vk) {
+    if (vk == 'C' && GetKeyState(VK_CONTROL) < 0) {
+        Copy();
+        return;
+    }
     const std::optional<MessageBoxKeyAction> action = MessageBoxKey(vk, GetKeyState(VK_SHIFT) < 0);
     if (!action || held_by_mouse_)
         return;

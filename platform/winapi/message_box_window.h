@@ -16,7 +16,7 @@ class FontHandle;
 // icon, the wrapped text and the row of buttons, drawn by the platform itself in the 8-point
 // font. It answers once, with the id of the button pressed (by the mouse, Enter, Space or an
 // access letter) or what Esc and the close button answer; the window stays until this object
-// goes. Texts are Windows-1252.
+// goes. Ctrl+C copies the box as text. Texts are Windows-1252.
 class MessageBoxWindow {
 public:
     static constexpr const char* kClassName = "#32770";
@@ -45,6 +45,7 @@ private:
     LRESULT Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
     void Paint(HWND hwnd);
     void PaintButton(const DeviceContext& dc, size_t index, bool has_focus) const;
+    void Copy() const;
     void KeyDown(int vk);
     void KeyUp(int vk);
     void Letter(char letter);

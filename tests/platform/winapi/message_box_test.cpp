@@ -476,5 +476,19 @@ TEST_F(MessageBox, AHugeTextOrCaptionKeepsTheBoxAndItsButtonsOnTheWorkArea) {
     }
 }
 
+TEST_F(MessageBox, CtrlCCopiesTheBoxAsText) {
+    const HWND main = Main();
+    robot.AnswerMessageBoxes([&](const MessageBoxView&) {
+        robot.Key('C', kModCtrl);
+        robot.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(MessageBoxA(main, "Save the caf\xE9?", "Leaving", MB_YESNOCANCEL), IDCANCEL)
+        << "Ctrl+C leaves the box open";
+    const std::string rule = std::string(27, '-') + "\r\n";
+    EXPECT_EQ(robot.backend().ClipboardText(), rule + "Leaving\r\n" + rule +
+                                                   "Save the caf\xC3\xA9?\r\n" + rule +
+                                                   "Yes   No   Cancel   \r\n" + rule);
+}
+
 } // namespace
 } // namespace dw::test
