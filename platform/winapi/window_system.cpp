@@ -258,6 +258,8 @@ void WindowSystem::ShowMessageBox(std::string_view caption, std::string_view tex
 }
 
 void WindowSystem::Route(const InputEvent& event) {
+    if (event.type == InputEvent::Type::MouseDown || event.type == InputEvent::Type::Deactivate)
+        keyboard_.CancelMenuKey();
     switch (event.type) {
     case InputEvent::Type::MouseMove:
     case InputEvent::Type::MouseDown:

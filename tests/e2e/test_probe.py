@@ -289,6 +289,10 @@ class Keyboard(ProbeTest):
         self.p.wait_line(f"edit text={text}!")
         self.s.key("Home", "shift+End", "ctrl+Insert")
         _wait_for("the copied text", lambda: self.s.clipboard() == text + "!", timeout=5)
+        # Asked for STRING, the program serves Latin-1, and '?' for what Latin-1 lacks.
+        r = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "STRING"],
+                           env=self.s.env, capture_output=True, timeout=10)
+        self.assertEqual(r.stdout, "caf\xe9 ?5!".encode("latin-1"), "the copy served as STRING")
 
     def test_activation_follows_the_input_focus(self):
         p = self.start()

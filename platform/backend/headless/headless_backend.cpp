@@ -293,6 +293,7 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadl
             event.y = scale_.ToLogical(event.y);
             event.screen_x = scale_.ToLogical(event.screen_x);
             event.screen_y = scale_.ToLogical(event.screen_y);
+            pointer_ = {event.screen_x, event.screen_y};
         }
         Name(event);
         return true;
@@ -362,6 +363,8 @@ bool HeadlessBackend::TakeTimed(InputEvent& event) {
         return false;
     event = timed_.front().event;
     timed_.pop_front();
+    if (IsPointer(event.type))
+        pointer_ = {event.screen_x, event.screen_y};
     return true;
 }
 

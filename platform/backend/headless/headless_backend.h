@@ -68,6 +68,15 @@ public:
     }
     void SetCursor(CursorShape shape) override { cursor_ = shape; }
     void CaptureMouse(bool capture) override { captured_ = capture; }
+    // Records the warp and moves the pointer there; no event follows, as a pointer that is
+    // put where it is reports no motion.
+    void WarpPointer(TPoint screen) override {
+        pointer_ = screen;
+        warps_.push_back(screen);
+    }
+    // Where the pointer is on the screen: where the last pointer event or warp put it.
+    TPoint Pointer() const { return pointer_; }
+    const std::vector<TPoint>& Warps() const { return warps_; }
     void ShowMessageBox(const std::string& caption, const std::string& text) override {
         message_boxes_.push_back({caption, text});
     }
@@ -188,6 +197,8 @@ private:
     std::optional<std::string> clipboard_failure_;
     CursorShape cursor_ = CursorShape::Arrow;
     bool captured_ = false;
+    TPoint pointer_;
+    std::vector<TPoint> warps_;
     std::vector<MessageBox> message_boxes_;
     struct TimedInput {
         uint64_t time;

@@ -462,6 +462,13 @@ void SdlBackend::CaptureMouse(bool capture) {
     SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
 }
 
+void SdlBackend::WarpPointer(TPoint screen) {
+    // Into the middle of the screen pixels that show the platform's one pixel.
+    const TPoint physical = scale_.ToPhysical(screen);
+    const int half = scale_.Factor() / 2;
+    SDL_WarpMouseGlobal(physical.x + half, physical.y + half);
+}
+
 void SdlBackend::ShowMessageBox(const std::string& caption, const std::string& text) {
     // Also for logs and for a box that cannot show.
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
