@@ -298,8 +298,10 @@ void WindowSystem::RouteWindowEvent(const InputEvent& event) {
         if (focus_.Active() == hwnd)
             focus_.Deactivate();
         break;
+    // A disabled window's close box does nothing; the system's request (a signal, which
+    // names no window) closes the main window whatever shows over it.
     case InputEvent::Type::Close:
-        if (w->Enabled())
+        if (w->Enabled() || event.window == kNoWindow)
             SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case InputEvent::Type::Moved:

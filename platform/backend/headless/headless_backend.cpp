@@ -272,9 +272,9 @@ void HeadlessBackend::Name(InputEvent& event) const {
         event.window = Focused();
         return;
     }
-    event.window = MainWindow();
     if (!IsPointer(event.type))
         return;
+    event.window = MainWindow();
     const WindowId under = WindowAt({event.screen_x, event.screen_y});
     if (under == kNoWindow || under == event.window)
         return;

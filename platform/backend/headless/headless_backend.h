@@ -93,7 +93,8 @@ public:
     // Input as a display server sends it: a pointer event that names no window goes to the
     // topmost shown window under its screen point, in that window's coordinates (to the main
     // window when there is none); a key names the window that has the keyboard; anything else
-    // without a name is the main window's.
+    // without a name stays so, which the platform takes for the main window's (a close
+    // request without a name is the system's, as from a signal).
     void Push(const InputEvent& event) { input_.push_back(event); }
     // A screen of N times the density: the picture is shown N x N, and the positions of the
     // pointer events pushed from then on are the screen's (x, y in the window, screen_x and
