@@ -431,7 +431,7 @@ void Stack(const WindowSystem& system, const WindowRecord& w, bool topmost,
         (WindowSystem::KindOf(w) == WindowKind::Popup) != topmost)
         return;
     out.push_back(w.handle);
-    for (const WindowRecord* t : const_cast<WindowSystem&>(system).tree().TopLevels())
+    for (const WindowRecord* t : system.tree().TopLevels())
         if (t->owner == w.handle)
             Stack(system, *t, topmost, out);
 }

@@ -367,8 +367,10 @@ class ModalDialog(ProbeTest):
                 self.assertIn("dialog key 13", during, "Enter reached the dialog")
                 self.assertFalse([line for line in during if line.startswith("shape")],
                                  f"the click on the owner was swallowed: {during}")
-                self.s.click(*p.at(SHAPE))
-                p.wait_line("shape pressed left at 20,20", after=end)
+                # Beside the first click: xdotool's synchronous move to where the pointer
+                # already is waits for a motion that never comes.
+                self.s.click(*p.at((SHAPE[0] + 1, SHAPE[1])))
+                p.wait_line("shape pressed left at 21,20", after=end)
                 self.s.close()
 
 

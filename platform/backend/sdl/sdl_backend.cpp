@@ -197,7 +197,8 @@ WindowId SdlBackend::CreateWindow(const TopLevelWindowOptions& wanted) {
                            std::max(1, wanted.bounds.Width()), std::max(1, wanted.bounds.Height()));
     ChooseScaleFromResources(*window, b);
     windows_.push_back(std::move(window));
-    SDL_StartTextInput();
+    if (windows_.size() == 1)
+        SDL_StartTextInput();
     return id;
 }
 
