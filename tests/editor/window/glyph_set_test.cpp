@@ -48,9 +48,7 @@ protected:
         }
         return nullptr;
     }
-    const std::vector<dw::HeadlessBackend::MessageBox>& Boxes() const {
-        return robot.backend().MessageBoxes();
-    }
+    const std::vector<dw::MessageBoxView>& Boxes() const { return robot.MessageBoxes(); }
 };
 
 TEST_F(GlyphSet, ChoosingKeepsEachGlyphsValuesExactly) {

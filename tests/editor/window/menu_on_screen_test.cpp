@@ -30,6 +30,22 @@ protected:
         SetWindowPos(form->Handle(), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         robot.Pump();
     }
+    // The caption of the window menu's last item, or of its last item with a submenu, as the
+    // robot names items: without the access mark and the shortcut.
+    std::string LastItem(bool with_submenu) const {
+        const HMENU menu = GetSystemMenu(form->Handle(), FALSE);
+        for (int i = GetMenuItemCount(menu) - 1; i >= 0; --i) {
+            if (with_submenu && GetSubMenu(menu, i) == nullptr)
+                continue;
+            char text[64] = {};
+            GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            std::string caption = text;
+            caption = caption.substr(0, caption.find('\t'));
+            std::erase(caption, '&');
+            return caption;
+        }
+        return {};
+    }
     static TRect WorkArea() {
         RECT r;
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);
@@ -79,7 +95,7 @@ TEST_F(MenuOnScreen, ASubmenuOpensBesideItsItemNeverOverIt) {
     EXPECT_EQ(sub.Intersect(WorkArea()), sub) << "whole on the work area";
     const TRect screen_item = item->Offset(Window().Left, Window().Top);
     EXPECT_EQ(sub.Top, screen_item.Top - dw::MenuLevel::kBorder) << "level with its item";
-    const std::optional<TRect> last = robot.MenuItem(0, "Paste pattern");
+    const std::optional<TRect> last = robot.MenuItem(0, LastItem(false));
     ASSERT_TRUE(last.has_value());
     EXPECT_LE(last->Offset(Window().Left, Window().Top).Bottom, parent.Bottom)
         << "the last item shows, though the window ends above it";
@@ -109,7 +125,8 @@ TEST_F(MenuOnScreen, ASubmenuAtTheWorkAreasEdgesTurns) {
         ASSERT_TRUE(robot.MenuOpen()) << c.name;
         const TRect parent = Level(0);
         ASSERT_EQ(parent.Intersect(work), parent) << c.name << ": the menu fits";
-        const std::optional<TRect> item = robot.MenuItem(0, "Copy pattern as");
+        // The lowest submenu: below it, its own items leave no room for its submenu.
+        const std::optional<TRect> item = robot.MenuItem(0, LastItem(true));
         ASSERT_TRUE(item.has_value()) << c.name;
         robot.Click({(item->Left + item->Right) / 2, (item->Top + item->Bottom) / 2});
         ASSERT_EQ(Tracker().Levels(), 2) << c.name;
