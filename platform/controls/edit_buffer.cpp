@@ -15,6 +15,7 @@ bool EditBuffer::SetText(std::string_view text) {
     ApplyCase(cased);
     const bool changed = cased != text_;
     text_ = std::move(cased);
+    ++revision_;
     caret_ = anchor_ = 0;
     undo_.reset();
     run_open_ = false;
@@ -67,6 +68,7 @@ bool EditBuffer::InsertChar(unsigned char c) {
         return false;
     if (RunEndsAtCaret()) {
         text_.insert(static_cast<size_t>(caret_), typed);
+        ++revision_;
         ++undo_->inserted;
         anchor_ = ++caret_;
     } else {
@@ -92,6 +94,7 @@ bool EditBuffer::Backspace() {
             --undo_->pos;
         }
         text_.erase(static_cast<size_t>(caret_ - 1), 1);
+        ++revision_;
         anchor_ = --caret_;
     } else {
         ReplaceRange({}, true);
@@ -112,6 +115,7 @@ bool EditBuffer::Delete() {
         else
             undo_ = UndoRecord{caret_, 0, std::string(1, gone), caret_};
         text_.erase(static_cast<size_t>(caret_), 1);
+        ++revision_;
     } else {
         ReplaceRange({}, true);
     }
@@ -149,6 +153,7 @@ bool EditBuffer::Undo() {
     const bool changed = r.inserted > 0 || !r.deleted.empty();
     std::string removed = text_.substr(static_cast<size_t>(r.pos), static_cast<size_t>(r.inserted));
     text_.replace(static_cast<size_t>(r.pos), static_cast<size_t>(r.inserted), r.deleted);
+    ++revision_;
     r.inserted = static_cast<int>(r.deleted.size());
     r.deleted = std::move(removed);
     std::swap(caret_, r.caret);
@@ -286,6 +291,7 @@ void EditBuffer::ReplaceRange(std::string_view text, bool can_undo) {
                            text_.substr(static_cast<size_t>(start), static_cast<size_t>(length)),
                            caret_};
     text_.replace(static_cast<size_t>(start), static_cast<size_t>(length), text);
+    ++revision_;
     caret_ = anchor_ = start + static_cast<int>(text.size());
 }
 
