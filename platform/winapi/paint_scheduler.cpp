@@ -284,9 +284,17 @@ void PaintScheduler::AddDirty(const TRect& area) {
 }
 
 std::optional<TRect> PaintScheduler::CaretArea() const {
+    return system_.caret().On() ? CaretPlace() : std::nullopt;
+}
+
+bool PaintScheduler::BlinkShows() const {
+    return presented_caret_.has_value() || CaretPlace().has_value();
+}
+
+std::optional<TRect> PaintScheduler::CaretPlace() const {
     const SystemCaret& caret = system_.caret();
     const WindowRecord* owner = system_.Find(caret.Owner());
-    if (!caret.On() || owner == nullptr || !WindowTree::ShownDeep(*owner) ||
+    if (!caret.Exists() || owner == nullptr || !WindowTree::ShownDeep(*owner) ||
         !system_.IsMain(*owner))
         return std::nullopt;
     const TRect client = WindowTree::ClientInRoot(*owner);

@@ -40,6 +40,10 @@ public:
     // Shows the drawn parts and the caret through the backend, once; returns whether it did.
     bool Present();
     void PresentAll() { present_all_ = true; }
+    // Whether the caret's blink changes the picture: it is shown, or has a place where it
+    // would show. A caret that a window covers, or whose window is hidden, need not wake the
+    // loop.
+    bool BlinkShows() const;
 
     HDC BeginPaint(WindowRecord& window, PAINTSTRUCT* paint);
     // A DC of a window's client area or whole window; nullptr: a DC that draws nothing.
@@ -66,6 +70,8 @@ private:
     std::vector<Place> Order(WindowRecord& root) const;
     void PaintOne(WindowRecord& window, const std::vector<Place>& order, size_t index);
     void Propagate(const std::vector<TRect>& areas, const std::vector<Place>& order, size_t from);
+    // Where the caret shows in the "on" half of its blink; CaretArea in the half it is in.
+    std::optional<TRect> CaretPlace() const;
     std::optional<TRect> CaretArea() const;
 
     WindowSystem& system_;
