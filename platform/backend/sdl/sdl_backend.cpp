@@ -11,6 +11,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "platform/backend/sdl/connection_wait.h"
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/backend/sdl/x11_clipboard.h"
 #include "platform/backend/sdl/x11_errors.h"
@@ -451,9 +452,13 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
         return false;
     // The platform waits only when it has nothing left to draw.
     frame_pending_ = false;
+    if (!connection_wait_)
+        connection_wait_ = ConnectionWait::Open(window_);
     SDL_Event sdl;
     for (;;) {
         int got = 0;
+        if (deadline && connection_wait_ && !connection_wait_->MayHaveEvents(Now(), *deadline))
+            return false;
         if (!deadline) {
             got = SDL_WaitEvent(&sdl);
             if (got == 0)
@@ -472,6 +477,8 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
                     continue;
             }
         }
+        if (connection_wait_)
+            connection_wait_->Delivered(Now());
         event = InputEvent{};
         if (Translate(sdl, event))
             return true;
