@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kWineFontDir = "/usr/share/wine/fonts";
 constexpr int kDefaultHeight = -11;
+constexpr int kUnmeasured = -1;
 
 // What fontconfig chose for a request.
 struct Match {
@@ -41,8 +42,10 @@ struct Strike {
     int index = 0;
     int cell = 0; // ascent plus descent
     int ascent = 0;
-    int em = 0;          // the character height a negative request names
-    int max_advance = 0; // over the Windows-1252 characters
+    int em = 0; // the character height a negative request names
+    // Over the Windows-1252 characters; measured for the strike that a font is made of, when
+    // it is (kUnmeasured until then).
+    mutable int max_advance = kUnmeasured;
 };
 
 // The measures of a face file that do not depend on the size, in font units.
@@ -135,6 +138,19 @@ FcConfig* CreateConfig(bool own) {
     if (!own)
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(kWineFontDir));
     return config;
+}
+
+// The widest advance of a face's Windows-1252 characters, the face sized to a strike. The
+// metrics alone: rendering every glyph just for its width would cost more than the rest of
+// the font's set-up.
+int MaxStrikeAdvance(FT_Face face) {
+    int widest = 0;
+    for (int c = 0x20; c < 0x100; ++c) {
+        const FT_UInt index = FT_Get_Char_Index(face, Windows1252ToUnicode(c));
+        if (FT_Load_Glyph(face, index, FT_LOAD_BITMAP_METRICS_ONLY) == 0)
+            widest = std::max(widest, static_cast<int>((face->glyph->advance.x + 32) >> 6));
+    }
+    return widest;
 }
 
 double Scaled(double units, double ppem, double units_per_em) {
@@ -322,14 +338,6 @@ const FaceInfo& FontEngine::Impl::Info(const Match& m) {
         if (capital != 0 && FT_Load_Glyph(face, capital, FT_LOAD_DEFAULT) == 0 &&
             face->glyph->bitmap_top > 0 && face->glyph->bitmap_top <= s.ascent)
             s.em = s.cell - (s.ascent - face->glyph->bitmap_top);
-        // The metrics alone: rendering every glyph of every strike just for its width would
-        // cost more than the rest of the font's set-up.
-        for (int c = 0x20; c < 0x100; ++c) {
-            const FT_UInt index = FT_Get_Char_Index(face, Windows1252ToUnicode(c));
-            if (FT_Load_Glyph(face, index, FT_LOAD_BITMAP_METRICS_ONLY) == 0)
-                s.max_advance =
-                    std::max(s.max_advance, static_cast<int>((face->glyph->advance.x + 32) >> 6));
-        }
         info.strikes.push_back(s);
     }
     spare_faces.emplace(key, face);
@@ -396,6 +404,9 @@ std::unique_ptr<FontHandle> FontEngine::Impl::MakeStrike(FontRequest request, co
     // fontconfig marks a synthetic bold both ways: asking to embolden, and by the weight.
     const bool embolden = request.bold && (m.embolden || m.weight < FC_WEIGHT_DEMIBOLD);
     GlyphCache& glyphs = Cache(m, strike.index, 0, embolden, false);
+    // The cache's face is sized to this strike.
+    if (strike.max_advance == kUnmeasured)
+        strike.max_advance = MaxStrikeAdvance(glyphs.Face());
     FontMetrics fm;
     fm.ascent = strike.ascent;
     fm.descent = strike.cell - strike.ascent;
