@@ -106,7 +106,9 @@ size_t AsciiPrefix(std::string_view s) {
 // `pos` becomes and advances `pos`), copying each run of ASCII bytes whole.
 template <class ConvertOne> std::string Converted(std::string_view in, ConvertOne convert_one) {
     std::string out;
-    out.reserve(in.size());
+    // One more for the terminator that a clipboard's block adds: a text of megabytes is not
+    // copied again for one byte.
+    out.reserve(in.size() + 1);
     size_t pos = 0;
     while (pos < in.size()) {
         const size_t ascii = AsciiPrefix(in.substr(pos));
