@@ -108,6 +108,8 @@ private:
     int Clamp(int position) const;
     int RoomFor(int length) const;
     void ApplyCase(std::string& text) const;
+    // Text up to its first line break.
+    static std::string_view FirstLine(std::string_view text);
     // Text as insertion takes it: up to its first line break, in the edit's case.
     std::string Prepared(std::string_view text) const;
     // Replaces the selection, starting a new undo record when `can_undo`.
