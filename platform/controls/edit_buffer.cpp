@@ -15,6 +15,7 @@ bool EditBuffer::SetText(std::string_view text) {
     ApplyCase(cased);
     const bool changed = cased != text_;
     text_ = std::move(cased);
+    ++revision_;
     caret_ = anchor_ = 0;
     undo_.reset();
     run_open_ = false;
@@ -48,8 +49,14 @@ void EditBuffer::MoveTo(int position, bool extend) {
 }
 
 bool EditBuffer::ReplaceSelection(std::string_view text, bool can_undo) {
-    std::string inserted = Prepared(text);
-    inserted.resize(static_cast<size_t>(RoomFor(static_cast<int>(inserted.size()))));
+    // A paste of megabytes in an edit of normal case goes in without a copy of its own.
+    std::string cased;
+    std::string_view inserted = FirstLine(text);
+    if (case_ != LetterCase::Normal) {
+        cased = Prepared(inserted);
+        inserted = cased;
+    }
+    inserted = inserted.substr(0, static_cast<size_t>(RoomFor(static_cast<int>(inserted.size()))));
     if (!can_undo)
         undo_.reset();
     run_open_ = false;
@@ -67,6 +74,7 @@ bool EditBuffer::InsertChar(unsigned char c) {
         return false;
     if (RunEndsAtCaret()) {
         text_.insert(static_cast<size_t>(caret_), typed);
+        ++revision_;
         ++undo_->inserted;
         anchor_ = ++caret_;
     } else {
@@ -92,6 +100,7 @@ bool EditBuffer::Backspace() {
             --undo_->pos;
         }
         text_.erase(static_cast<size_t>(caret_ - 1), 1);
+        ++revision_;
         anchor_ = --caret_;
     } else {
         ReplaceRange({}, true);
@@ -112,6 +121,7 @@ bool EditBuffer::Delete() {
         else
             undo_ = UndoRecord{caret_, 0, std::string(1, gone), caret_};
         text_.erase(static_cast<size_t>(caret_), 1);
+        ++revision_;
     } else {
         ReplaceRange({}, true);
     }
@@ -149,6 +159,7 @@ bool EditBuffer::Undo() {
     const bool changed = r.inserted > 0 || !r.deleted.empty();
     std::string removed = text_.substr(static_cast<size_t>(r.pos), static_cast<size_t>(r.inserted));
     text_.replace(static_cast<size_t>(r.pos), static_cast<size_t>(r.inserted), r.deleted);
+    ++revision_;
     r.inserted = static_cast<int>(r.deleted.size());
     r.deleted = std::move(removed);
     std::swap(caret_, r.caret);
@@ -271,9 +282,13 @@ void EditBuffer::ApplyCase(std::string& text) const {
             c = static_cast<char>(LowerChar(static_cast<unsigned char>(c)));
 }
 
-std::string EditBuffer::Prepared(std::string_view text) const {
+std::string_view EditBuffer::FirstLine(std::string_view text) {
     // Two single-character searches run far faster than find_first_of on a long paste.
-    std::string line(text.substr(0, std::min(text.find('\r'), text.find('\n'))));
+    return text.substr(0, std::min(text.find('\r'), text.find('\n')));
+}
+
+std::string EditBuffer::Prepared(std::string_view text) const {
+    std::string line(FirstLine(text));
     ApplyCase(line);
     return line;
 }
@@ -286,6 +301,7 @@ void EditBuffer::ReplaceRange(std::string_view text, bool can_undo) {
                            text_.substr(static_cast<size_t>(start), static_cast<size_t>(length)),
                            caret_};
     text_.replace(static_cast<size_t>(start), static_cast<size_t>(length), text);
+    ++revision_;
     caret_ = anchor_ = start + static_cast<int>(text.size());
 }
 

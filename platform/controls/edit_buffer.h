@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ public:
     using Measure = std::function<int(std::string_view)>;
 
     const std::string& Text() const { return text_; }
+    // Changes whenever the text does: what was measured of one revision holds for it alone.
+    uint64_t Revision() const { return revision_; }
     int Length() const { return static_cast<int>(text_.size()); }
     int Caret() const { return caret_; }
     int Anchor() const { return anchor_; }
@@ -105,6 +108,8 @@ private:
     int Clamp(int position) const;
     int RoomFor(int length) const;
     void ApplyCase(std::string& text) const;
+    // Text up to its first line break.
+    static std::string_view FirstLine(std::string_view text);
     // Text as insertion takes it: up to its first line break, in the edit's case.
     std::string Prepared(std::string_view text) const;
     // Replaces the selection, starting a new undo record when `can_undo`.
@@ -116,6 +121,7 @@ private:
     bool IsSpace(int position) const { return text_[static_cast<size_t>(position)] == ' '; }
 
     std::string text_;
+    uint64_t revision_ = 0;
     int caret_ = 0;
     int anchor_ = 0;
     std::optional<UndoRecord> undo_;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/controls/edit_buffer.h"
+#include "platform/controls/edit_prefix_widths.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/device_context.h"
 #include "platform/system/geometry.h"
@@ -34,17 +35,21 @@ struct EditLook {
 // fall inside the box are drawn.
 class EditPainter {
 public:
-    // Rebuilds the advance table when the font differs from the last one.
+    // Starts a new advance table when the font differs from the last one; each character's
+    // advance is asked of the font when the character is first measured.
     void SetFont(const FontHandle* font);
     const FontHandle* Font() const { return font_; }
     int LineHeight() const;
     // A password edit measures and draws every character as this one; 0 means none.
-    void SetPassword(char c) { password_ = static_cast<unsigned char>(c); }
+    void SetPassword(char c);
 
     int Width(std::string_view text) const;
     EditBuffer::Measure Measure() const {
         return [this](std::string_view text) { return Width(text); };
     }
+    // The same widths; a prefix of the buffer's own text is measured from where the last
+    // measure of the same revision left off.
+    EditBuffer::Measure Measure(const EditBuffer& buffer) const;
 
     // Where the text scrolls: the client area without the border's inset and the margins.
     static TRect FormatRect(const TRect& client, const EditLook& look);
@@ -56,11 +61,16 @@ public:
                const EditLook& look) const;
 
 private:
-    int Advance(unsigned char c) const { return advance_[password_ ? password_ : c]; }
+    static constexpr int kUnmeasured = -1;
+    int Advance(unsigned char c) const;
+    int CharAdvance(unsigned char c) const;
+    // The sum of the advances, and whether one of them is still unmeasured.
+    std::pair<int, bool> Sum(std::string_view text) const;
 
     const FontHandle* font_ = nullptr;
-    std::array<int, 256> advance_{};
+    mutable std::array<int, 256> advance_{};
     unsigned char password_ = 0;
+    mutable EditPrefixWidths prefixes_;
 };
 
 } // namespace dw

@@ -73,7 +73,8 @@ void TEdit::Edited(bool text_changed) {
     const dw::EditPainter& painter = Painter();
     const TRect client = EditClientRect();
     const dw::EditLook look = Look();
-    buffer_.ScrollToCaret(dw::EditPainter::FormatRect(client, look).Width(), painter.Measure());
+    buffer_.ScrollToCaret(dw::EditPainter::FormatRect(client, look).Width(),
+                          painter.Measure(buffer_));
     if (HandleAllocated()) {
         if (has_focus_) {
             const TPoint p = painter.CaretPos(buffer_, client, look);
@@ -461,8 +462,8 @@ LRESULT TEdit::EditSetMargins(WPARAM which, LPARAM margins) {
 LRESULT TEdit::EditPosFromChar(WPARAM index) {
     const dw::EditPainter& painter = Painter();
     const TRect f = dw::EditPainter::FormatRect(EditClientRect(), Look());
-    const int x =
-        f.Left + buffer_.XFromPosition(SignedParam(index), painter.Measure()) - buffer_.ScrollX();
+    const int x = f.Left + buffer_.XFromPosition(SignedParam(index), painter.Measure(buffer_)) -
+                  buffer_.ScrollX();
     return MakeLong(x, f.Top);
 }
 

@@ -8,13 +8,13 @@
 #include <tuple>
 #include <vector>
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include "platform/graphics/font_file.h"
+#include "platform/graphics/fontconfig_library.h"
 #include "platform/graphics/glyph_cache.h"
 #include "platform/graphics/known_faces.h"
 #include "platform/system/ansi_string.h"
@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kWineFontDir = "/usr/share/wine/fonts";
 constexpr int kDefaultHeight = -11;
+constexpr int kUnmeasured = -1;
 
 // What fontconfig chose for a request.
 struct Match {
@@ -41,8 +42,10 @@ struct Strike {
     int index = 0;
     int cell = 0; // ascent plus descent
     int ascent = 0;
-    int em = 0;          // the character height a negative request names
-    int max_advance = 0; // over the Windows-1252 characters
+    int em = 0; // the character height a negative request names
+    // Over the Windows-1252 characters; measured for the strike that a font is made of, when
+    // it is (kUnmeasured until then).
+    mutable int max_advance = kUnmeasured;
 };
 
 // The measures of a face file that do not depend on the size, in font units.
@@ -113,28 +116,41 @@ bool UseOwnConfig() {
            Exists(std::string(kLiberationDir) + "/LiberationSans-Regular.ttf");
 }
 
-FcConfig* CreateConfig(bool own) {
-    FcConfig* config = FcConfigCreate();
+FcConfig* CreateConfig(const FontconfigLibrary& fc, bool own) {
+    FcConfig* config = fc.ConfigCreate();
     std::string xml = "<?xml version=\"1.0\"?>\n"
                       "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                       "<fontconfig>\n";
     if (own) {
         xml += OwnFontconfigRules();
     } else {
-        if (FcChar8* system = FcConfigGetFilename(config, nullptr)) {
+        if (FcChar8* system = fc.ConfigGetFilename(config, nullptr)) {
             xml += "<include ignore_missing=\"yes\">" +
                    XmlEscaped(reinterpret_cast<const char*>(system)) + "</include>\n";
-            FcStrFree(system);
+            fc.StrFree(system);
         }
         xml += kAcceptWineSansSerif;
     }
     xml += "</fontconfig>\n";
-    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
-    FcConfigBuildFonts(config);
+    fc.ConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
+    fc.ConfigBuildFonts(config);
     // The system setup does not look in Wine's folder.
     if (!own)
-        FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(kWineFontDir));
+        fc.ConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(kWineFontDir));
     return config;
+}
+
+// The widest advance of a face's Windows-1252 characters, the face sized to a strike. The
+// metrics alone: rendering every glyph just for its width would cost more than the rest of
+// the font's set-up.
+int MaxStrikeAdvance(FT_Face face) {
+    int widest = 0;
+    for (int c = 0x20; c < 0x100; ++c) {
+        const FT_UInt index = FT_Get_Char_Index(face, Windows1252ToUnicode(c));
+        if (FT_Load_Glyph(face, index, FT_LOAD_BITMAP_METRICS_ONLY) == 0)
+            widest = std::max(widest, static_cast<int>((face->glyph->advance.x + 32) >> 6));
+    }
+    return widest;
 }
 
 double Scaled(double units, double ppem, double units_per_em) {
@@ -175,7 +191,8 @@ struct FontEngine::Impl {
     using FontKey = std::tuple<std::string, int, bool, bool, bool, bool>;
 
     FT_Library library = nullptr;
-    // Made when a request needs it: the window's own faces are found without it.
+    // Opened and made when a request needs them: the window's own faces are found without.
+    std::unique_ptr<FontconfigLibrary> fontconfig;
     FcConfig* config = nullptr;
     bool own_config = false;
     std::map<std::pair<std::string, int>, FaceInfo> faces;
@@ -198,12 +215,14 @@ struct FontEngine::Impl {
             FT_Done_Face(face);
         FT_Done_FreeType(library);
         if (config != nullptr)
-            FcConfigDestroy(config);
+            fontconfig->ConfigDestroy(config);
     }
 
     FcConfig* Config() {
+        if (!fontconfig)
+            fontconfig = FontconfigLibrary::Open();
         if (config == nullptr)
-            config = CreateConfig(own_config);
+            config = CreateConfig(*fontconfig, own_config);
         return config;
     }
 
@@ -226,32 +245,33 @@ std::optional<Match> FontEngine::Impl::Find(const std::string& family, double pi
             return Match{std::move(known->file), 0, known->weight, known->slant, false};
     }
     FcConfig* fc_config = Config();
-    FcPattern* pattern = FcPatternCreate();
+    const FontconfigLibrary& fc = *fontconfig;
+    FcPattern* pattern = fc.PatternCreate();
     const std::string utf8 = Windows1252ToUtf8(family);
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, pixels);
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    fc.PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
+    fc.PatternAddDouble(pattern, FC_PIXEL_SIZE, pixels);
+    fc.PatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    fc.PatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     if (scalable_only)
-        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(fc_config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+        fc.PatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    fc.ConfigSubstitute(fc_config, pattern, FcMatchPattern);
+    fc.DefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* font = FcFontMatch(fc_config, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern* font = fc.FontMatch(fc_config, pattern, &result);
+    fc.PatternDestroy(pattern);
     if (!font)
         return std::nullopt;
     Match m;
     FcChar8* file = nullptr;
     FcBool embolden = FcFalse;
-    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
+    if (fc.PatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
         m.file = reinterpret_cast<const char*>(file);
-    FcPatternGetInteger(font, FC_INDEX, 0, &m.index);
-    FcPatternGetInteger(font, FC_WEIGHT, 0, &m.weight);
-    FcPatternGetInteger(font, FC_SLANT, 0, &m.slant);
-    if (FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch)
+    fc.PatternGetInteger(font, FC_INDEX, 0, &m.index);
+    fc.PatternGetInteger(font, FC_WEIGHT, 0, &m.weight);
+    fc.PatternGetInteger(font, FC_SLANT, 0, &m.slant);
+    if (fc.PatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch)
         m.embolden = embolden == FcTrue;
-    FcPatternDestroy(font);
+    fc.PatternDestroy(font);
     if (m.file.empty())
         return std::nullopt;
     return m;
@@ -322,14 +342,6 @@ const FaceInfo& FontEngine::Impl::Info(const Match& m) {
         if (capital != 0 && FT_Load_Glyph(face, capital, FT_LOAD_DEFAULT) == 0 &&
             face->glyph->bitmap_top > 0 && face->glyph->bitmap_top <= s.ascent)
             s.em = s.cell - (s.ascent - face->glyph->bitmap_top);
-        // The metrics alone: rendering every glyph of every strike just for its width would
-        // cost more than the rest of the font's set-up.
-        for (int c = 0x20; c < 0x100; ++c) {
-            const FT_UInt index = FT_Get_Char_Index(face, Windows1252ToUnicode(c));
-            if (FT_Load_Glyph(face, index, FT_LOAD_BITMAP_METRICS_ONLY) == 0)
-                s.max_advance =
-                    std::max(s.max_advance, static_cast<int>((face->glyph->advance.x + 32) >> 6));
-        }
         info.strikes.push_back(s);
     }
     spare_faces.emplace(key, face);
@@ -396,6 +408,9 @@ std::unique_ptr<FontHandle> FontEngine::Impl::MakeStrike(FontRequest request, co
     // fontconfig marks a synthetic bold both ways: asking to embolden, and by the weight.
     const bool embolden = request.bold && (m.embolden || m.weight < FC_WEIGHT_DEMIBOLD);
     GlyphCache& glyphs = Cache(m, strike.index, 0, embolden, false);
+    // The cache's face is sized to this strike.
+    if (strike.max_advance == kUnmeasured)
+        strike.max_advance = MaxStrikeAdvance(glyphs.Face());
     FontMetrics fm;
     fm.ascent = strike.ascent;
     fm.descent = strike.cell - strike.ascent;

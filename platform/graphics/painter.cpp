@@ -42,10 +42,12 @@ Painter::Painter(const DeviceContext& dc, const TRect& clip) : Painter(dc) {
 
 void Painter::Fill(const TRect& r, uint32_t rgb, int rop2) {
     const TRect c = r.Offset(origin_.x, origin_.y).Intersect(clip_);
+    if (c.IsEmpty())
+        return;
     for (int y = c.Top; y < c.Bottom; ++y) {
         uint32_t* row = raster_->Row(y);
         if (rop2 == R2_COPYPEN)
-            std::fill(row + c.Left, row + c.Right, rgb);
+            FillPixels(row + c.Left, static_cast<size_t>(c.Right - c.Left), rgb);
         else
             for (int x = c.Left; x < c.Right; ++x)
                 row[x] = ApplyRop2(rop2, rgb, row[x]);

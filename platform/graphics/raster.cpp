@@ -1,6 +1,7 @@
 #include "platform/graphics/raster.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace dw {
@@ -57,10 +58,30 @@ void Raster::Own() {
     *this = Raster(*this);
 }
 
+void FillPixels(uint32_t* pixels, size_t count, uint32_t rgb) {
+    // Painting a window is mostly filling rectangles, and the compiler at -O2 stores one pixel
+    // at a time: four to a vector register, two registers a step, stored unaligned.
+    using Quad = uint32_t __attribute__((vector_size(16)));
+    const Quad quad = {rgb, rgb, rgb, rgb};
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::memcpy(pixels + i, &quad, sizeof quad);
+        std::memcpy(pixels + i + 4, &quad, sizeof quad);
+    }
+    if (i + 4 <= count) {
+        std::memcpy(pixels + i, &quad, sizeof quad);
+        i += 4;
+    }
+    for (; i < count; ++i)
+        pixels[i] = rgb;
+}
+
 void Raster::Fill(const TRect& r, uint32_t rgb) {
     TRect c = r.Intersect(Bounds());
+    if (c.IsEmpty())
+        return;
     for (int y = c.Top; y < c.Bottom; ++y)
-        std::fill(Row(y) + c.Left, Row(y) + c.Right, rgb);
+        FillPixels(Row(y) + c.Left, static_cast<size_t>(c.Right - c.Left), rgb);
 }
 
 } // namespace dw

@@ -8,6 +8,9 @@
 
 namespace dw {
 
+// Sets `count` pixels from `pixels` on to `rgb`, several at a store.
+void FillPixels(uint32_t* pixels, size_t count, uint32_t rgb);
+
 // A 32-bit pixel buffer, each pixel 0x00RRGGBB. Everything the platform draws ends up in one
 // of these; clipping is the business of whoever draws (see DeviceContext). Its pixels are its
 // own, or memory lent by someone else (a window's picture) that it draws into in place.

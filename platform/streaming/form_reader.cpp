@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/streaming/compiled_form.h"
 #include "platform/streaming/form_parser.h"
 #include "platform/system/exception.h"
 
@@ -170,7 +171,8 @@ void FormReader::BindEvent(TObject& target, const PropertyInfo& info, const Form
 } // namespace
 
 void ReadForm(TComponent& root, std::string_view text, const ClassList& classes) {
-    FormReader(root, classes).Read(FormParser::Parse(text));
+    FormReader(root, classes)
+        .Read(CompiledForm::Is(text) ? CompiledForm::Read(text) : FormParser::Parse(text));
 }
 
 } // namespace dw

@@ -1,6 +1,8 @@
 #include "platform/system/windows1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace dw {
@@ -84,6 +86,40 @@ void AppendUtf8(std::string& out, char32_t u) {
     }
 }
 
+// The length of the run of ASCII bytes at the start of `s`, eight bytes at a time: a pasted
+// text is mostly ASCII, which every one of these encodings keeps as it is.
+size_t AsciiPrefix(std::string_view s) {
+    size_t n = 0;
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    for (; n + 8 <= s.size(); n += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, s.data() + n, sizeof word);
+        if ((word & kHighBits) != 0)
+            break;
+    }
+    while (n < s.size() && static_cast<unsigned char>(s[n]) < 0x80)
+        ++n;
+    return n;
+}
+
+// Converts `in` character by character with `convert_one` (which appends what the character at
+// `pos` becomes and advances `pos`), copying each run of ASCII bytes whole.
+template <class ConvertOne> std::string Converted(std::string_view in, ConvertOne convert_one) {
+    std::string out;
+    // One more for the terminator that a clipboard's block adds: a text of megabytes is not
+    // copied again for one byte.
+    out.reserve(in.size() + 1);
+    size_t pos = 0;
+    while (pos < in.size()) {
+        const size_t ascii = AsciiPrefix(in.substr(pos));
+        out.append(in.data() + pos, ascii);
+        pos += ascii;
+        if (pos < in.size())
+            convert_one(out, pos);
+    }
+    return out;
+}
+
 } // namespace
 
 char32_t Windows1252ToUnicode(unsigned char c) {
@@ -91,45 +127,33 @@ char32_t Windows1252ToUnicode(unsigned char c) {
 }
 
 std::string Utf8ToWindows1252(std::string_view utf8, Unmappable unmappable) {
-    std::string out;
-    out.reserve(utf8.size());
-    size_t pos = 0;
-    while (pos < utf8.size()) {
+    return Converted(utf8, [&](std::string& out, size_t& pos) {
         const auto u = DecodeUtf8(utf8, pos);
         const auto c = u ? UnicodeToWindows1252(*u) : std::nullopt;
         if (c)
             out += static_cast<char>(*c);
         else if (unmappable == Unmappable::Replace)
             out += '?';
-    }
-    return out;
+    });
 }
 
 std::string Windows1252ToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text)
-        AppendUtf8(out, Windows1252ToUnicode(static_cast<unsigned char>(c)));
-    return out;
+    return Converted(text, [&](std::string& out, size_t& pos) {
+        AppendUtf8(out, Windows1252ToUnicode(static_cast<unsigned char>(text[pos++])));
+    });
 }
 
 std::string Latin1ToUtf8(std::string_view latin1) {
-    std::string out;
-    out.reserve(latin1.size());
-    for (const char c : latin1)
-        AppendUtf8(out, static_cast<unsigned char>(c));
-    return out;
+    return Converted(latin1, [&](std::string& out, size_t& pos) {
+        AppendUtf8(out, static_cast<unsigned char>(latin1[pos++]));
+    });
 }
 
 std::string Utf8ToLatin1(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    size_t pos = 0;
-    while (pos < utf8.size()) {
+    return Converted(utf8, [&](std::string& out, size_t& pos) {
         const auto u = DecodeUtf8(utf8, pos);
         out += u && *u <= 0xFF ? static_cast<char>(*u) : '?';
-    }
-    return out;
+    });
 }
 
 } // namespace dw

@@ -339,10 +339,26 @@ void PaintScheduler::AddDirty(Surface& surface, const TRect& area) {
 }
 
 std::optional<TRect> PaintScheduler::CaretArea(HWND& root) const {
+    if (!system_.caret().On()) {
+        root = nullptr;
+        return std::nullopt;
+    }
+    return CaretPlace(root);
+}
+
+bool PaintScheduler::BlinkShows() const {
+    for (const auto& s : surfaces_)
+        if (s->presented_caret)
+            return true;
+    HWND root = nullptr;
+    return CaretPlace(root).has_value();
+}
+
+std::optional<TRect> PaintScheduler::CaretPlace(HWND& root) const {
     root = nullptr;
     const SystemCaret& caret = system_.caret();
     const WindowRecord* owner = system_.Find(caret.Owner());
-    if (!caret.On() || owner == nullptr || !WindowTree::ShownDeep(*owner))
+    if (!caret.Exists() || owner == nullptr || !WindowTree::ShownDeep(*owner))
         return std::nullopt;
     const Surface* surface = SurfaceOf(*owner);
     if (surface == nullptr)

@@ -47,6 +47,10 @@ public:
     bool Present();
     void PresentAll();
     void PresentAll(HWND root);
+    // Whether the caret's blink changes the picture: it is shown, or has a place where it
+    // would show. A caret that a window covers, or whose window is hidden, need not wake the
+    // loop.
+    bool BlinkShows() const;
 
     HDC BeginPaint(WindowRecord& window, PAINTSTRUCT* paint);
     // A DC of a window's client area or whole window; nullptr: a DC that draws nothing.
@@ -85,7 +89,9 @@ private:
     std::vector<Place> Order(WindowRecord& root) const;
     void PaintOne(WindowRecord& window, const std::vector<Place>& order, size_t index);
     void Propagate(const std::vector<TRect>& areas, const std::vector<Place>& order, size_t from);
-    // The caret's part of its root's raster, and that root.
+    // Where the caret shows in the "on" half of its blink, and its root; CaretArea in the half
+    // it is in.
+    std::optional<TRect> CaretPlace(HWND& root) const;
     std::optional<TRect> CaretArea(HWND& root) const;
 
     WindowSystem& system_;

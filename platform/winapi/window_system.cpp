@@ -208,7 +208,9 @@ void WindowSystem::PostQuit(int exit_code) {
 
 std::optional<uint64_t> WindowSystem::NextDeadline() const {
     std::optional<uint64_t> next = timers_.NextDue();
-    if (const std::optional<uint64_t> blink = caret_.NextBlink())
+    // A blink that nothing of shows wakes no one; the caret's phase follows the clock.
+    if (const std::optional<uint64_t> blink = caret_.NextBlink();
+        blink && paint_scheduler_.BlinkShows())
         if (!next || *blink < *next)
             next = blink;
     return next;

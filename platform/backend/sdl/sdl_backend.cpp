@@ -11,6 +11,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "platform/backend/sdl/connection_wait.h"
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/backend/sdl/x11_clipboard.h"
@@ -313,9 +314,13 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
         return false;
     // The platform waits only when it has nothing left to draw.
     frame_pending_ = false;
+    if (!connection_wait_)
+        connection_wait_ = ConnectionWait::Open(First());
     SDL_Event sdl;
     for (;;) {
         int got = 0;
+        if (deadline && connection_wait_ && !connection_wait_->MayHaveEvents(Now(), *deadline))
+            return false;
         if (!deadline) {
             got = SDL_WaitEvent(&sdl);
             if (got == 0)
@@ -334,6 +339,8 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
                     continue;
             }
         }
+        if (connection_wait_)
+            connection_wait_->Delivered(Now());
         event = InputEvent{};
         if (Translate(sdl, event))
             return true;

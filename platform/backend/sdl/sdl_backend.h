@@ -17,6 +17,7 @@ union SDL_Event;
 
 namespace dw {
 
+class ConnectionWait;
 class SdlWindow;
 class X11Clipboard;
 
@@ -98,6 +99,7 @@ private:
     };
     mutable std::optional<WorkAreaOf> work_area_;
     std::unique_ptr<X11Clipboard> selection_;
+    std::unique_ptr<ConnectionWait> connection_wait_;
 };
 
 // The backend for the running program. Throws std::runtime_error when no display can be opened.

@@ -134,6 +134,47 @@ TEST_F(Caret, BlinksEvery530Milliseconds) {
     EXPECT_EQ(robot.Pixel(kClientX + 40, y), 0xFFFFFFu) << "destroyed";
 }
 
+// A blink that nothing of shows does not wake the loop: a window over the caret's place, or
+// the caret's window hidden, leaves the loop with no deadline of the caret's and the picture
+// unpresented; once the place shows again, the blink goes on in step with the clock.
+TEST_F(Caret, CoveredBlinkWakesNothing) {
+    const HWND main = Main();
+    Fill("main", clWhite);
+    const HWND edit = Child("edit", main, {10, 10, 110, 40});
+    Fill("edit", clWhite);
+    const HWND panel = Child("panel", main, {0, 0, 200, 100}, WS_CHILD);
+    Fill("panel", clBlue);
+    robot.Pump();
+    ASSERT_TRUE(CreateCaret(edit, 2, 10));
+    SetCaretPos(5, 5);
+    ShowCaret(edit);
+    robot.Pump();
+    dw::WindowSystem& ws = robot.system();
+    ASSERT_TRUE(ws.NextDeadline().has_value()) << "a caret in sight blinks";
+    const TPoint at = At(edit, 5, 5);
+
+    ShowWindow(panel, SW_SHOW);
+    SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    robot.Pump();
+    EXPECT_FALSE(ws.NextDeadline().has_value()) << "covered: no deadline";
+    const int presents = robot.backend().PresentCount();
+    robot.Advance(5000);
+    EXPECT_EQ(robot.backend().PresentCount(), presents) << "covered: nothing presented";
+
+    ShowWindow(panel, SW_HIDE);
+    robot.Pump();
+    EXPECT_TRUE(ws.NextDeadline().has_value()) << "uncovered: the blink wakes the loop again";
+    // 5 s and the pump since the caret was shown: an odd number of 530 ms periods (9) has
+    // passed, so the caret is in its "off" half until 5.3 s.
+    EXPECT_EQ(robot.Pixel(at.x, at.y), 0xFFFFFFu) << "uncovered: off, in step with the clock";
+    robot.Advance(300);
+    EXPECT_EQ(robot.Pixel(at.x, at.y), 0u) << "uncovered: on at its time";
+
+    ShowWindow(edit, SW_HIDE);
+    robot.Pump();
+    EXPECT_FALSE(ws.NextDeadline().has_value()) << "its window hidden: no deadline";
+}
+
 TEST_F(Loop, PumpUntilIdleEndsAndNeverEndingWorkThrows) {
     struct Case {
         const char* name;
