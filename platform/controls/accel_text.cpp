@@ -1,9 +1,12 @@
 #include "platform/controls/accel_text.h"
 
+#include <string_view>
+
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/font_handle.h"
 #include "platform/graphics/painter.h"
+#include "platform/graphics/text_out.h"
 
 namespace dw {
 
@@ -39,20 +42,29 @@ TSize AccelTextExtent(const TFont& font, const AnsiString& caption, bool show_ac
     return {handle->TextWidth(shown), handle->Height()};
 }
 
+void DrawAccelTextOnce(const DeviceContext& dc, int x, int y, const AccelText& t, TColor color) {
+    DeviceContext d = dc;
+    d.text_color = static_cast<uint32_t>(ColorToRGB(color)) & 0xFFFFFF;
+    d.opaque = false;
+    ExtTextOut(d, x, y, 0, nullptr, t.shown);
+    if (t.underline < 0)
+        return;
+    const FontHandle& font = SelectedFont(d);
+    const std::string_view shown = t.shown;
+    const auto at = static_cast<size_t>(t.underline);
+    const int left = x + font.TextWidth(shown.substr(0, at));
+    const int width = font.TextWidth(shown.substr(at, 1));
+    const FontMetrics& m = font.Metrics();
+    const int top = y + m.ascent + m.underline_offset;
+    Painter(d).Fill(TRect{left, top, left + width, top + m.underline_thickness}, ToPixel(color));
+}
+
 namespace {
 
 void DrawOnce(TCanvas& canvas, int x, int y, const AccelText& t, TColor color) {
-    canvas.Font()->SetColor(color);
-    canvas.TextOut(x, y, t.shown);
-    if (t.underline < 0)
-        return;
-    const FontHandle* font = canvas.Font()->Handle();
-    const int left = x + font->TextWidth(t.shown.substr(0, static_cast<size_t>(t.underline)));
-    const int width = font->TextWidth(t.shown.substr(static_cast<size_t>(t.underline), 1));
-    const FontMetrics& m = font->Metrics();
-    const int top = y + m.ascent + m.underline_offset;
-    Painter(*canvas.Handle())
-        .Fill(TRect{left, top, left + width, top + m.underline_thickness}, ToPixel(color));
+    DeviceContext d = *canvas.Handle();
+    d.font = canvas.Font()->Handle();
+    DrawAccelTextOnce(d, x, y, t, color);
 }
 
 } // namespace
