@@ -1,5 +1,6 @@
 #include "platform/controls/accel_text.h"
 
+#include <optional>
 #include <string_view>
 
 #include "platform/graphics/canvas.h"
@@ -89,40 +90,57 @@ void DrawAccelText(TCanvas& canvas, int x, int y, const AccelText& t, bool enabl
     DrawOnce(canvas, x, y, t, clBtnShadow);
 }
 
-std::vector<AccelText> WrapAccelText(const TFont& font, const AccelText& text, int width) {
-    const FontHandle* handle = font.Handle();
-    std::vector<AccelText> lines;
-    auto emit = [&](size_t from, size_t to) {
-        AccelText line;
-        line.shown = text.shown.substr(from, to - from);
-        if (text.underline >= static_cast<int>(from) && text.underline < static_cast<int>(to))
-            line.underline = text.underline - static_cast<int>(from);
-        lines.push_back(std::move(line));
-    };
-    const AnsiString& s = text.shown;
-    size_t start = 0;
-    while (start <= s.size()) {
-        // The longest run of whole words from `start` that fits.
-        size_t end = start;
-        size_t scan = start;
-        while (scan < s.size() && s[scan] != '\n') {
-            size_t word_end = s.find_first_of(" \n", scan);
-            if (word_end == AnsiString::npos)
-                word_end = s.size();
-            if (end > start && handle->TextWidth(s.substr(start, word_end - start)) > width)
-                break;
-            end = word_end;
-            scan = word_end < s.size() && s[word_end] == ' ' ? word_end + 1 : word_end;
-        }
-        emit(start, end);
-        size_t next = end;
-        while (next < s.size() && s[next] == ' ')
-            ++next;
-        if (next < s.size() && s[next] == '\n')
-            ++next;
-        else if (next >= s.size())
+namespace {
+
+// The end of the longest run of whole words from `start` that fits in `width`, stopping at a
+// line feed; at least one word, however wide.
+size_t LineEnd(const FontHandle& font, const AnsiString& s, size_t start, int width) {
+    size_t end = start;
+    size_t scan = start;
+    while (scan < s.size() && s[scan] != '\n') {
+        size_t word_end = s.find_first_of(" \n", scan);
+        if (word_end == AnsiString::npos)
+            word_end = s.size();
+        if (end > start && font.TextWidth(s.substr(start, word_end - start)) > width)
             break;
-        start = next;
+        end = word_end;
+        scan = word_end < s.size() && s[word_end] == ' ' ? word_end + 1 : word_end;
+    }
+    return end;
+}
+
+// Where the line after one that ends at `end` starts: past the spaces and one line feed; none
+// when the text ends there.
+std::optional<size_t> NextLineStart(const AnsiString& s, size_t end) {
+    size_t next = end;
+    while (next < s.size() && s[next] == ' ')
+        ++next;
+    if (next < s.size() && s[next] == '\n')
+        return next + 1;
+    if (next >= s.size())
+        return std::nullopt;
+    return next;
+}
+
+// The part of `text` from `from` to `to`, with the underline if it falls inside.
+AccelText LineOf(const AccelText& text, size_t from, size_t to) {
+    AccelText line;
+    line.shown = text.shown.substr(from, to - from);
+    if (text.underline >= static_cast<int>(from) && text.underline < static_cast<int>(to))
+        line.underline = text.underline - static_cast<int>(from);
+    return line;
+}
+
+} // namespace
+
+std::vector<AccelText> WrapAccelText(const TFont& font, const AccelText& text, int width) {
+    const FontHandle& handle = *font.Handle();
+    std::vector<AccelText> lines;
+    std::optional<size_t> start = 0;
+    while (start) {
+        const size_t end = LineEnd(handle, text.shown, *start, width);
+        lines.push_back(LineOf(text, *start, end));
+        start = NextLineStart(text.shown, end);
     }
     return lines;
 }
