@@ -54,8 +54,8 @@ public:
     // Every event taken from the queue that is about this window, in order. True for a move
     // or resize that someone else made.
     bool Observe(const SDL_Event& event) { return place_.Observe(event); }
-    // Fills the position of a pointer event at the window's point (x, y), in screen pixels.
-    void FillMouse(InputEvent& event, InputEvent::Type type, int x, int y) const;
+    // Fills the position of a pointer event at the window's point, in screen pixels.
+    void FillMouse(InputEvent& event, InputEvent::Type type, int physical_x, int physical_y) const;
     // Where in the window the last pointer event took place, as far as the driver tells.
     std::optional<TPoint> Pointer() const { return place_.Pointer(); }
     // The window event in the platform's terms; false for what the platform has no use for.
@@ -77,8 +77,9 @@ private:
     WindowState state_ = WindowState::Normal;
     bool resizable_ = false;
     int resize_border_ = 0;
-    // Read by the hit-test callback: the width of the sizing band, 0 while it must not size.
-    int resize_band_ = 0;
+    // Read by the hit-test callback: the width of the sizing band in screen pixels, 0 while it
+    // must not size.
+    int physical_resize_band_ = 0;
     int icon_width_ = 0;
     int icon_height_ = 0;
     std::vector<uint32_t> icon_;
