@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/controls/accel_text.h"
+#include "platform/graphics/accel_text.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/font_handle.h"
 #include "platform/winapi/gdi.h"

@@ -1,7 +1,7 @@
 #include "platform/controls/popup_menu.h"
 
-#include "platform/controls/accel_text.h"
 #include "platform/controls/menu_placement.h"
+#include "platform/graphics/accel_text.h"
 #include "platform/graphics/font.h"
 #include "platform/winapi/char_codes.h"
 #include "platform/winapi/system_metrics.h"

@@ -1,4 +1,4 @@
-#include "platform/controls/accel_text.h"
+#include "platform/graphics/accel_text.h"
 
 #include <optional>
 #include <string_view>
