@@ -39,8 +39,11 @@ void PaintDisplay(TCanvas& canvas, const DisplayPicture& picture) {
     canvas.Brush()->SetColor(clBlack);
     canvas.FrameRect(glass.Inflate(1, 1));
     Fill(canvas, glass, colours.backlight);
+    // A blink or a change of one glyph repaints a few cells, not all 1280 dots.
+    const TRect clip = canvas.ClipRect();
     for (int cell = 0; cell < kCells; ++cell)
-        PaintCell(canvas, cell, picture, colours);
+        if (!CharacterFrame(cell).Intersect(clip).IsEmpty())
+            PaintCell(canvas, cell, picture, colours);
     if (picture.cursor_shown)
         Fill(canvas, CursorRect(picture.line.Cursor()), colours.ink);
 }
