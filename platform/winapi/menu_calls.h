@@ -42,6 +42,8 @@ BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flag
 // The previous MF_GRAYED | MF_DISABLED state, or -1 when there is no such item.
 BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable);
 BOOL DestroyMenu(HMENU menu);
+// Takes an item of the menu itself out (by id or MF_BYPOSITION), destroying its submenu.
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
 BOOL IsMenu(HMENU menu);
 
 int GetMenuItemCount(HMENU menu);                   // -1 for no menu
