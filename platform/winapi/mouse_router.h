@@ -47,6 +47,7 @@ private:
     void Move(TPoint screen);
     void Button(MouseButton button, bool down, TPoint screen);
     void SetHover(HWND hwnd);
+    void ActivateUnder(HWND hwnd);
     bool IsDoubleClick(HWND hwnd, MouseButton button, bool client, TPoint screen);
 
     WindowSystem& system_;

@@ -108,8 +108,7 @@ BOOL WindowLifecycle::Destroy(HWND hwnd) {
     if (w->parent != nullptr && WindowTree::ShownDeep(*w))
         system->paint_scheduler().Invalidate(*w->parent, &w->rect, true);
     Forget(*w);
-    if (system->MainWindow() == hwnd)
-        system->UnbindMainWindow();
+    system->UnbindWindow(hwnd);
     SendDestroy(hwnd);
     SendNcDestroy(hwnd);
     if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
@@ -181,8 +180,8 @@ HWND WindowLifecycle::SetParent(HWND hwnd, HWND new_parent) {
         return old_handle;
     if (old != nullptr && WindowTree::ShownDeep(*w))
         system->paint_scheduler().Invalidate(*old, &w->rect, true);
-    if (system->MainWindow() == hwnd && np != nullptr)
-        system->UnbindMainWindow();
+    if (np != nullptr)
+        system->UnbindWindow(hwnd);
     system->tree().Unlink(*w);
     system->tree().Link(*w, np);
     if (WindowTree::ShownDeep(*w))
