@@ -143,6 +143,7 @@ void Tcustom::RunStep(bool recorded, const std::function<void()>& body) {
         if (recorded)
             history_.Record(known_, now);
         known_ = now;
+        UpdatePreview();
     };
     ++step_depth_;
     try {
@@ -205,6 +206,11 @@ void Tcustom::CMChildKey(TMessage& m) {
         if (shift)
             return;
         RedoPattern();
+        break;
+    case 'P':
+        if (shift)
+            return;
+        TogglePreview();
         break;
     default:
         return;

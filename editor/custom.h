@@ -5,6 +5,7 @@
 #include "controls/hyperlink/hyperlink_label.h"
 #include "controls/movepanel/movable_panel.h"
 #include "controls/numedit/umedit.h"
+#include "editor/display_painter.h"
 #include "editor/pattern_history.h"
 #include "editor/pattern_text.h"
 #include "platform/captionbutton/caption_button.h"
@@ -14,6 +15,8 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/speed_button.h"
+
+class TPreview;
 
 // The main window: the 5 x 8 cell grid, the decimal, hexadecimal and binary edit of each row,
 // the five whole-pattern operations, and the about panel that the title-bar button slides in.
@@ -182,6 +185,11 @@ public:
     bool CanUndoPattern() const { return history_.CanUndo(); }
     bool CanRedoPattern() const { return history_.CanRedo(); }
 
+    // The preview window of the glyphs, made on first use; Ctrl+P shows and hides it.
+    void TogglePreview();
+    bool PreviewShown() const;
+    TPreview* Preview() const { return preview_; }
+
 private:
     // Row N (1 to 8) as its three edits, and cell K (1 to 40).
     TumNumberEdit* Dec(int row) const;
@@ -204,12 +212,19 @@ private:
     void WMInitMenuPopup(TMessage& m);
     void WMSysCommand(TMessage& m);
 
+    // What the preview shows, handed to it after every step while it is shown.
+    preview::Glyphs PreviewGlyphs() const;
+    int PreviewCurrentGlyph() const;
+    void UpdatePreview(bool hidden_too = false);
+    void PreviewChoseGlyph(TObject* sender, int glyph);
+
     pattern::History history_;
     // The rows as the last step left them: a typed change is seen only once it is made.
     pattern::Rows known_{};
     int step_depth_ = 0;
     pattern::TextFormat last_format_ = pattern::TextFormat::Arduino;
     HMENU formats_menu_ = nullptr; // owned by the window menu
+    TPreview* preview_ = nullptr;  // owned as a component
 };
 
 extern Tcustom* custom;

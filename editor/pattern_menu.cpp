@@ -10,6 +10,7 @@ namespace {
 constexpr UINT kUndoId = 0x0100;
 constexpr UINT kRedoId = 0x0110;
 constexpr UINT kPasteId = 0x0120;
+constexpr UINT kPreviewId = 0x0130;
 constexpr UINT kFirstFormatId = 0x0200;
 constexpr UINT kFormatCount = static_cast<UINT>(std::size(pattern::kTextFormats));
 
@@ -42,6 +43,7 @@ void Tcustom::AppendPatternMenu() {
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(formats_menu_), "Copy &pattern as");
     AppendMenuA(menu, MF_STRING, kPasteId, "P&aste pattern\tCtrl+Shift+V");
+    AppendMenuA(menu, MF_STRING, kPreviewId, "Pre&view\tCtrl+P");
 }
 
 // Greyed and marked from the state of the moment the menu opens.
@@ -57,6 +59,7 @@ void Tcustom::WMInitMenuPopup(TMessage& m) {
     EnableMenuItem(menu, kUndoId, Grey(CanUndoPattern()));
     EnableMenuItem(menu, kRedoId, Grey(CanRedoPattern()));
     EnableMenuItem(menu, kPasteId, Grey(ClipboardHasText()));
+    CheckMenuItem(menu, kPreviewId, MF_BYCOMMAND | (PreviewShown() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void Tcustom::WMSysCommand(TMessage& m) {
@@ -68,6 +71,8 @@ void Tcustom::WMSysCommand(TMessage& m) {
         RedoPattern();
     else if (id == kPasteId)
         PastePattern();
+    else if (id == kPreviewId)
+        TogglePreview();
     else if (id >= FormatId(0u) && id <= FormatId(kFormatCount - 1))
         CopyPatternAs(pattern::kTextFormats[(id - kFirstFormatId) / 16]);
     else {

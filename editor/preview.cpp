@@ -16,7 +16,10 @@ constexpr UINT kBlueId = 0x0110;
 
 TPreview::TPreview(TComponent* owner) : TForm(owner) {
     SetCaption("Preview");
-    SetBorderStyle(bsDialog);
+    SetBorderStyle(bsSingle);
+    // The form made its window before this class could name its owner: made again, owned.
+    DestroyHandle();
+    CreateHandle();
     Display = new TDisplayView(this);
     Display->SetParent(this);
     const TSize size = preview::ClientSize();
@@ -27,6 +30,13 @@ TPreview::TPreview(TComponent* owner) : TForm(owner) {
 }
 
 TPreview::~TPreview() = default;
+
+void TPreview::CreateParams(TCreateParams& p) {
+    TForm::CreateParams(p);
+    p.Style &= ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    if (auto* main = dynamic_cast<TWinControl*>(Owner()))
+        p.WndParent = main->Handle();
+}
 
 void TPreview::AppendSchemeMenu() {
     // A fixed window can only be moved and closed.

@@ -25,6 +25,10 @@ public:
 
     void WndProc(TMessage& message) override;
 
+protected:
+    // An owned window of its owner's, with a fixed frame and only the close button.
+    void CreateParams(TCreateParams& params) override;
+
 private:
     void AppendSchemeMenu();
     void WMInitMenuPopup(TMessage& m);

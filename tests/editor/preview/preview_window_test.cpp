@@ -50,7 +50,7 @@ protected:
 
 TEST_F(PreviewWindowTest, AFixedFrameAroundTheDisplayBesideTheMainWindow) {
     EXPECT_EQ(window->Caption(), "Preview");
-    EXPECT_EQ(window->BorderStyle(), bsDialog) << "fixed, not sizeable";
+    EXPECT_EQ(window->BorderStyle(), bsSingle) << "fixed, not sizeable";
     const auto style = static_cast<DWORD>(GetWindowLongA(window->Handle(), GWL_STYLE));
     EXPECT_EQ(style & WS_THICKFRAME, 0u) << "not sizeable";
     EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u) << "only the close button";

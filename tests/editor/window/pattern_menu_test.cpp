@@ -11,7 +11,7 @@ namespace {
 class PatternMenu : public MainWindow {
 protected:
     HMENU Menu() const { return GetSystemMenu(form->Handle(), FALSE); }
-    HMENU Formats() const { return GetSubMenu(Menu(), GetMenuItemCount(Menu()) - 2); }
+    HMENU Formats() const { return GetSubMenu(Menu(), GetMenuItemCount(Menu()) - 3); }
 
     static std::string Text(HMENU menu, int position) {
         char text[64] = {};
@@ -38,16 +38,17 @@ protected:
 TEST_F(PatternMenu, ThePatternsItemsFollowTheSystemsAfterASeparator) {
     const HMENU menu = Menu();
     const int n = GetMenuItemCount(menu);
-    ASSERT_GE(n, 13);
+    ASSERT_GE(n, 14);
     const std::vector<std::string> tail = {"&Close\tAlt+F4",
                                            "",
                                            "&Undo\tCtrl+Z",
                                            "&Redo\tCtrl+Y",
                                            "",
                                            "Copy &pattern as",
-                                           "P&aste pattern\tCtrl+Shift+V"};
-    for (int i = 0; i < 7; ++i) {
-        const int position = n - 7 + i;
+                                           "P&aste pattern\tCtrl+Shift+V",
+                                           "Pre&view\tCtrl+P"};
+    for (int i = 0; i < 8; ++i) {
+        const int position = n - 8 + i;
         EXPECT_EQ(Text(menu, position), tail[i]) << "item " << position;
         const bool separator = tail[i].empty();
         EXPECT_EQ((GetMenuState(menu, position, MF_BYPOSITION) & MF_SEPARATOR) != 0, separator)

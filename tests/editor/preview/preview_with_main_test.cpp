@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "display_reading.h"
+#include "editor/custom.h"
+#include "editor/display_geometry.h"
+#include "editor/preview.h"
+#include "platform/controls/application.h"
+#include "platform/controls/timer.h"
+#include "platform/winapi/virtual_keys.h"
+#include "platform/winapi/window.h"
+#include "platform/winapi/window_system.h"
+#include "tests/editor/main_window_parts.h"
+#include "tests/support/robot.h"
+
+namespace {
+
+using preview::Scheme;
+using preview_test::Rgb;
+
+// The main window as the program starts it, and its preview.
+class PreviewWithMain : public ::testing::Test {
+public:
+    void SetUp() override {
+        Application->CreateForm(custom);
+        form = custom;
+        form->Show();
+        robot.Pump();
+    }
+    void TearDown() override { custom = nullptr; }
+
+    TPreview* Preview() const { return form->Preview(); }
+    void TogglePreview() { robot.Key('P', dw::kModCtrl); }
+
+    // What the user sees of the preview's display, from the virtual screen.
+    preview_test::PixelAt DisplayPixels() const {
+        auto desktop = std::make_shared<dw::Raster>(robot.backend().Desktop());
+        const TDisplayView* view = Preview()->Display;
+        return [desktop, view](int x, int y) {
+            const TPoint p = view->ClientToScreen({x, y});
+            return desktop->Pixel(p.x, p.y);
+        };
+    }
+    // Whether the preview's cell shows the rows' dots.
+    ::testing::AssertionResult CellShows(int cell, const pattern::Rows& rows) const {
+        const auto pixel = DisplayPixels();
+        const auto colours = preview::ColoursOf(Preview()->Scheme());
+        for (int row = 0; row < preview::kDotRows; ++row) {
+            const std::string seen = preview_test::SeenDots(pixel, cell, row, colours);
+            const std::string expected = preview_test::ExpectedDots(rows[row]);
+            if (seen != expected)
+                return ::testing::AssertionFailure()
+                       << "cell " << cell << " row " << row << ": " << seen << ", not " << expected;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    pattern::Rows MainRows() const {
+        pattern::Rows rows{};
+        const auto dec = window_parts::DecEdits(*form);
+        for (int row = 0; row < 8; ++row)
+            rows[row] = dec[row]->Value() & 31;
+        return rows;
+    }
+    TShape* Cell(int k) const { return window_parts::Cells(*form)[k - 1]; }
+
+    mutable dw::Robot robot;
+    dw::ApplicationScope application;
+    Tcustom* form = nullptr;
+};
+
+TEST_F(PreviewWithMain, CtrlPShowsItBesideTheMainWindowAndHidesIt) {
+    EXPECT_EQ(Preview(), nullptr) << "made on first use";
+    TogglePreview();
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_TRUE(Preview()->Visible());
+    const TRect main = form->BoundsRect();
+    EXPECT_EQ(Preview()->Left(), main.Right) << "right of the main window";
+    EXPECT_EQ(Preview()->Top(), main.Top);
+    const dw::WindowId id = robot.system().NativeOf(Preview()->Handle());
+    EXPECT_EQ(robot.backend().Kind(id), dw::WindowKind::Owned);
+    EXPECT_EQ(robot.backend().Owner(id), robot.system().NativeOf(form->Handle()));
+    EXPECT_TRUE(robot.backend().Visible(id));
+    EXPECT_TRUE(CellShows(0, MainRows())) << "glyph 0 is the main window's pattern";
+    TogglePreview();
+    EXPECT_FALSE(Preview()->Visible()) << "Ctrl+P again hides it";
+    EXPECT_FALSE(robot.backend().Visible(id));
+}
+
+TEST_F(PreviewWithMain, ItKeepsItsPlaceForTheRun) {
+    TogglePreview();
+    Preview()->SetBounds(40, 500, Preview()->Width(), Preview()->Height());
+    TogglePreview();
+    form->SetBounds(300, 10, form->Width(), form->Height());
+    TogglePreview();
+    EXPECT_EQ(Preview()->Left(), 40) << "where it was left, not beside the moved main window";
+    EXPECT_EQ(Preview()->Top(), 500);
+}
+
+TEST_F(PreviewWithMain, BelowOrOverTheMainWindowWhenTheRightHasNoRoom) {
+    const TRect main = form->BoundsRect();
+    robot.backend().SetWorkArea(Rect(0, 0, main.Right + 50, 1000));
+    TogglePreview();
+    EXPECT_EQ(Preview()->Left(), main.Left) << "below";
+    EXPECT_EQ(Preview()->Top(), main.Bottom) << "below";
+}
+
+TEST_F(PreviewWithMain, TheWindowMenuItemIsCheckedWhileShown) {
+    robot.ChooseFromWindowMenu({"Preview"});
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_TRUE(Preview()->Visible()) << "the item shows it";
+    robot.OpenWindowMenu();
+    const HMENU menu = GetSystemMenu(form->Handle(), FALSE);
+    EXPECT_NE(GetMenuState(menu, 0x0130, MF_BYCOMMAND) & MF_CHECKED, 0u) << "checked";
+    robot.Key(VK_ESCAPE);
+    robot.ChooseFromWindowMenu({"Preview"});
+    EXPECT_FALSE(Preview()->Visible()) << "the item again hides it";
+    robot.OpenWindowMenu();
+    EXPECT_EQ(GetMenuState(menu, 0x0130, MF_BYCOMMAND) & MF_CHECKED, 0u) << "unchecked";
+    robot.Key(VK_ESCAPE);
+}
+
+TEST_F(PreviewWithMain, ItsCloseButtonHidesItAndTheMainWindowGoesOn) {
+    TogglePreview();
+    SendMessageA(Preview()->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    robot.Pump();
+    EXPECT_FALSE(Preview()->Visible());
+    EXPECT_FALSE(robot.system().QuitPosted()) << "closing the preview does not end the program";
+    TogglePreview();
+    EXPECT_TRUE(Preview()->Visible()) << "and it comes back";
+}
+
+// Each kind of change of the pattern, and what it leaves in the main window's rows.
+struct LiveCase {
+    const char* name;
+    std::function<void(PreviewWithMain&)> change;
+};
+
+TEST_F(PreviewWithMain, EveryChangeShowsInThePreviewInTheSameLoopTurn) {
+    TogglePreview();
+    const std::vector<LiveCase> cases = {
+        {"a cell press", [](PreviewWithMain& t) { t.robot.Click(*t.Cell(1)); }},
+        {"a second press in another row", [](PreviewWithMain& t) { t.robot.Click(*t.Cell(13)); }},
+        {"a typed decimal value",
+         [](PreviewWithMain& t) {
+             t.robot.Click(*t.form->dec2);
+             t.robot.Key(VK_HOME);
+             t.robot.Key(VK_END, dw::kModShift);
+             t.robot.Type("21");
+         }},
+        {"Fill", [](PreviewWithMain& t) { t.robot.Key('F', dw::kModAlt); }},
+        {"Invert after a press",
+         [](PreviewWithMain& t) {
+             t.robot.Click(*t.Cell(40));
+             t.robot.Key('I', dw::kModAlt);
+         }},
+        {"Mirror", [](PreviewWithMain& t) { t.robot.Key('M', dw::kModAlt); }},
+        {"Flip", [](PreviewWithMain& t) { t.robot.Key('L', dw::kModAlt); }},
+        {"a pasted pattern",
+         [](PreviewWithMain& t) {
+             t.robot.backend().SetClipboardText("0, 10, 31, 31, 14, 4, 0, 0");
+             t.robot.Key('V', dw::kModCtrl | dw::kModShift);
+         }},
+        {"undo", [](PreviewWithMain& t) { t.robot.Key('Z', dw::kModCtrl); }},
+        {"redo", [](PreviewWithMain& t) { t.robot.Key('Y', dw::kModCtrl); }},
+        {"Reset", [](PreviewWithMain& t) { t.robot.Key('R', dw::kModAlt); }},
+    };
+    pattern::Rows before = MainRows();
+    for (const LiveCase& c : cases) {
+        c.change(*this);
+        const pattern::Rows now = MainRows();
+        EXPECT_NE(now, before) << c.name << " changes the pattern";
+        EXPECT_TRUE(CellShows(0, now)) << c.name;
+        before = now;
+    }
+}
+
+TEST_F(PreviewWithMain, ACellPressIsInThePreviewsFrameOfThatPaintPass) {
+    TogglePreview();
+    // The press and release as the backend hands them over, then one turn of the loop.
+    const TPoint at = robot.Centre(*Cell(3));
+    const TRect window = robot.backend().WindowBounds();
+    for (const auto type : {dw::InputEvent::Type::MouseMove, dw::InputEvent::Type::MouseDown,
+                            dw::InputEvent::Type::MouseUp}) {
+        dw::InputEvent e;
+        e.type = type;
+        e.x = at.x;
+        e.y = at.y;
+        e.screen_x = window.Left + at.x;
+        e.screen_y = window.Top + at.y;
+        robot.backend().Push(e);
+    }
+    const dw::WindowId id = robot.system().NativeOf(Preview()->Handle());
+    const int presents = robot.backend().PresentCount(id);
+    robot.system().PumpOnce(false);
+    EXPECT_EQ(robot.Pixel(*Cell(3), 8, 8), 0u) << "the main window shows the press";
+    EXPECT_EQ(robot.backend().PresentCount(id), presents + 1) << "one present of the preview";
+    EXPECT_TRUE(CellShows(0, MainRows())) << "and it shows the press too";
+    robot.Pump();
+}
+
+TEST_F(PreviewWithMain, TheCurrentGlyphsCellsAreFramed) {
+    TogglePreview();
+    const auto pixel = DisplayPixels();
+    const auto colours = preview::ColoursOf(Scheme::Green);
+    EXPECT_TRUE(preview_test::FrameIs(pixel, 0, Rgb(colours.ink))) << "glyph 0 is current";
+    for (int cell = 1; cell < preview::kCells; ++cell)
+        EXPECT_TRUE(preview_test::FrameIs(pixel, cell, Rgb(colours.backlight))) << cell;
+}
+
+TEST_F(PreviewWithMain, HiddenItRunsNoTimerAndCatchesUpAsItShows) {
+    EXPECT_FALSE(robot.system().timers().NextDue().has_value()) << "no timer at first";
+    TogglePreview();
+    EXPECT_TRUE(Preview()->Display->BlinkTimer()->Running()) << "the blink while shown";
+    TogglePreview();
+    EXPECT_FALSE(robot.system().timers().NextDue().has_value()) << "no timer while hidden";
+    const dw::WindowId id = robot.system().NativeOf(Preview()->Handle());
+    const int presents = robot.backend().PresentCount(id);
+    robot.Click(*Cell(7));
+    robot.Key('F', dw::kModAlt);
+    EXPECT_EQ(robot.backend().PresentCount(id), presents) << "nothing painted while hidden";
+    TogglePreview();
+    EXPECT_TRUE(CellShows(0, MainRows())) << "shown again, it shows the pattern as it is";
+}
+
+TEST_F(PreviewWithMain, TheMainWindowsKeysWorkInThePreview) {
+    TogglePreview();
+    robot.Click(*Cell(1));
+    ASSERT_EQ(MainRows()[0], 16);
+    robot.Click(*Preview()->Display, 2, 2);
+    ASSERT_TRUE(Preview()->Display->Focused()) << "a click on the preview gives it the keys";
+    robot.Key('Z', dw::kModCtrl);
+    EXPECT_EQ(MainRows()[0], 0) << "Ctrl+Z in the preview undid the press";
+    EXPECT_TRUE(CellShows(0, MainRows())) << "and the preview shows it";
+    robot.Key('Y', dw::kModCtrl);
+    EXPECT_EQ(MainRows()[0], 16) << "Ctrl+Y redid it";
+    robot.Type("3");
+    EXPECT_EQ(Preview()->Display->Line().Cell(8), 3) << "the display's own keys still work";
+    TogglePreview();
+    EXPECT_FALSE(Preview()->Visible()) << "Ctrl+P in the preview hides it";
+}
+
+TEST_F(PreviewWithMain, ClosingTheMainWindowWithThePreviewOpenEndsTheProgram) {
+    TogglePreview();
+    form->Close();
+    robot.Pump();
+    EXPECT_TRUE(robot.system().QuitPosted());
+    EXPECT_EQ(robot.system().QuitCode(), 0);
+}
+
+} // namespace
