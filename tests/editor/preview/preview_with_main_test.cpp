@@ -250,4 +250,46 @@ TEST_F(PreviewWithMain, ClosingTheMainWindowWithThePreviewOpenEndsTheProgram) {
     EXPECT_EQ(robot.system().QuitCode(), 0);
 }
 
+TEST_F(PreviewWithMain, ItStaysAboveTheMainWindow) {
+    TogglePreview();
+    const dw::WindowId preview = robot.system().NativeOf(Preview()->Handle());
+    const dw::WindowId main = robot.system().NativeOf(form->Handle());
+    robot.Click(*Cell(2));
+    EXPECT_TRUE(form->Active()) << "a click on the main window activates it";
+    EXPECT_TRUE(robot.backend().Above(preview, main)) << "and the preview stays above it";
+}
+
+TEST(PreviewScaled, EachPixelShowsAsNByN) {
+    for (const int n : {2, 3}) {
+        dw::Robot robot;
+        dw::ApplicationScope application;
+        robot.backend().SetScale(n);
+        Application->CreateForm(custom);
+        custom->Show();
+        robot.Pump();
+        robot.backend().SetClipboardText("16, 0, 0, 0, 0, 0, 0, 0");
+        robot.Key('V', dw::kModCtrl | dw::kModShift);
+        custom->TogglePreview();
+        robot.Pump();
+        TPreview* preview = custom->Preview();
+        const dw::Raster& screen =
+            robot.backend().Screen(robot.system().NativeOf(preview->Handle()));
+        EXPECT_EQ(screen.Width(), preview->Width() * n) << "scale " << n;
+        EXPECT_EQ(screen.Height(), preview->Height() * n) << "scale " << n;
+        // The first glyph's top-left dot, lit by the paste, and the gap right of it.
+        const TPoint dot = preview->Display->ClientToScreen({18, 18});
+        const TRect bounds = preview->BoundsRect();
+        const int x0 = (dot.x - bounds.Left) * n, y0 = (dot.y - bounds.Top) * n;
+        const auto colours = preview::ColoursOf(Scheme::Green);
+        for (int y = 0; y < 3 * n; ++y)
+            for (int x = 0; x < 3 * n; ++x)
+                ASSERT_EQ(screen.Pixel(x0 + x, y0 + y), Rgb(colours.ink))
+                    << "scale " << n << ": pixel " << x << "," << y << " of the dot";
+        for (int y = 0; y < 3 * n; ++y)
+            EXPECT_EQ(screen.Pixel(x0 + 3 * n, y0 + y), Rgb(colours.backlight))
+                << "scale " << n << ": the gap, " << n << " pixels wide";
+        custom = nullptr;
+    }
+}
+
 } // namespace
