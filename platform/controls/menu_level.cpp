@@ -49,8 +49,8 @@ void Text(const DeviceContext& dc, int x, int y, const AccelText& text, TColor c
 } // namespace
 
 MenuLevel::MenuLevel(HWND root, WNDPROC proc, const TFont& font) : root_(root), font_(font) {
-    hwnd_ = CreateWindowExA(0, nullptr, "", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, root,
-                            std::move(proc));
+    hwnd_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, "", WS_POPUP, 0, 0, 0, 0,
+                            root, std::move(proc));
 }
 
 MenuLevel::~MenuLevel() {

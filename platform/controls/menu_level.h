@@ -12,8 +12,9 @@ class TFont;
 
 namespace dw {
 
-// One open level of a popup menu: a child window of the top-level window that shows the
-// items of one menu, read when it opens, and which of them is hot.
+// One open level of a popup menu: a popup window of its own, owned by the top-level window
+// the menu is for, that shows the items of one menu, read when it opens, and which of them is
+// hot. It lies on the screen, wherever the work area has room for it.
 class MenuLevel {
 public:
     struct Item {
@@ -34,7 +35,7 @@ public:
     static constexpr int kGutter = 17;
     static constexpr int kShortcutGap = 12;
 
-    // Makes the level's window in `root`, handing its messages to `proc`.
+    // Makes the level's window, owned by `root`, handing its messages to `proc`.
     MenuLevel(HWND root, WNDPROC proc, const TFont& font);
     ~MenuLevel();
     MenuLevel(const MenuLevel&) = delete;
@@ -45,7 +46,7 @@ public:
     HMENU Menu() const { return menu_; }
     // Reads the items of `menu` and works out the size they need.
     void Load(HMENU menu);
-    // Shows the level with its top-left corner at `at`, in the root's client coordinates.
+    // Shows the level with its top-left corner at `at`, on the screen.
     void Show(TPoint at);
     void Hide();
     bool Shown() const { return shown_; }
@@ -57,7 +58,7 @@ public:
     // In the level's client coordinates.
     TRect ItemRect(int index) const;
     int ItemAt(TPoint client) const;
-    // The level's rectangle in the root's client coordinates.
+    // The level's rectangle on the screen.
     TRect Place() const { return place_; }
 
     int Hot() const { return hot_; }

@@ -104,6 +104,8 @@ BOOL WindowLifecycle::Destroy(HWND hwnd) {
     if ((w = WindowSystem::Lookup(hwnd)) == nullptr || w->destroying)
         return FALSE;
 
+    // The activation of an owned window goes back to its owner.
+    const HWND owner = system->focus().Active() == hwnd ? w->owner : nullptr;
     MarkDestroying(*w);
     if (w->parent != nullptr && WindowTree::ShownDeep(*w))
         system->paint_scheduler().Invalidate(*w->parent, &w->rect, true);
@@ -116,6 +118,9 @@ BOOL WindowLifecycle::Destroy(HWND hwnd) {
     Forget(*w);
     system->tree().Unlink(*w);
     Free(*w);
+    const WindowRecord* o = system->Find(owner);
+    if (o != nullptr && o->Visible() && o->Enabled() && system->focus().Active() == nullptr)
+        system->focus().Activate(owner);
     return TRUE;
 }
 

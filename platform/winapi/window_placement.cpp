@@ -290,6 +290,24 @@ void WindowPlacement::Minimize(HWND hwnd) {
     if (const WindowId native = OwnNative(hwnd); native != kNoWindow)
         system->backend().SetWindowState(native, WindowState::Minimized);
     SendMessageA(hwnd, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(w->client.Width(), w->client.Height()));
+    if (WindowSystem::Lookup(hwnd) != nullptr)
+        ShowOwned(hwnd, false);
+}
+
+// The windows a top-level window owns go out of sight while it is minimised, and come back
+// with it.
+void WindowPlacement::ShowOwned(HWND owner, bool show) {
+    std::vector<HWND> owned;
+    for (const WindowRecord* t : WindowSystem::Get()->tree().TopLevels())
+        if (t->owner == owner && (show ? t->hidden_with_owner : t->Visible()))
+            owned.push_back(t->handle);
+    for (HWND h : owned) {
+        WindowRecord* t = WindowSystem::Lookup(h);
+        if (t == nullptr)
+            continue;
+        t->hidden_with_owner = !show;
+        Show(h, show ? SW_SHOWNA : SW_HIDE);
+    }
 }
 
 void WindowPlacement::Maximize(HWND hwnd) {
@@ -327,6 +345,8 @@ void WindowPlacement::Restore(HWND hwnd) {
                                                                : WindowState::Normal);
         SendMessageA(hwnd, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                      MAKELPARAM(w->client.Width(), w->client.Height()));
+        if (WindowSystem::Lookup(hwnd) != nullptr)
+            ShowOwned(hwnd, true);
         return;
     }
     if (!(w->style & WS_MAXIMIZE))

@@ -32,6 +32,7 @@ private:
     static void Minimize(HWND hwnd);
     static void Maximize(HWND hwnd);
     static void Restore(HWND hwnd);
+    static void ShowOwned(HWND owner, bool show);
 };
 
 } // namespace dw

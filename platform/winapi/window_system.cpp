@@ -520,9 +520,11 @@ bool WindowSystem::RunModal(HWND dialog, const std::function<bool()>& done) {
     }
     for (HWND h : disabled)
         EnableWindow(h, TRUE);
-    if (Find(was_active) != nullptr && (focus_.Active() == nullptr || focus_.Active() == dialog ||
-                                        Find(focus_.Active()) == nullptr))
-        ActivateByClick(was_active);
+    // The activation goes back where it was, or to the owner when that was the dialog.
+    const HWND back = was_active != dialog && Find(was_active) != nullptr ? was_active : owner;
+    const HWND now = focus_.Active();
+    if (Find(back) != nullptr && (Find(now) == nullptr || now == dialog))
+        ActivateByClick(back);
     return !quit_;
 }
 

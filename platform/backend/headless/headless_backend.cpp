@@ -210,6 +210,18 @@ const std::vector<TRect>& HeadlessBackend::Presented() const {
     return w != nullptr ? w->presented : none;
 }
 
+std::optional<uint32_t> HeadlessBackend::SeenAt(TPoint physical) const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        if (!it->visible)
+            continue;
+        const TPoint o = scale_.ToPhysical(TPoint{it->bounds.Left, it->bounds.Top});
+        const int x = physical.x - o.x, y = physical.y - o.y;
+        if (x >= 0 && y >= 0 && x < it->screen.Width() && y < it->screen.Height())
+            return it->screen.Pixel(x, y);
+    }
+    return std::nullopt;
+}
+
 Raster HeadlessBackend::Desktop() const {
     const TRect whole = scale_.ToPhysical(Bounds(0, 0, screen_size_.cx, screen_size_.cy));
     Raster desktop(whole.Width(), whole.Height(), 0);

@@ -138,6 +138,9 @@ public:
     // The virtual screen as the user sees it, at the backend's scale: the shown windows'
     // pictures in their stacking order over black.
     Raster Desktop() const;
+    // What the user sees at a point of the screen at the backend's scale: the pixel of the
+    // topmost shown window there; none where no window is.
+    std::optional<uint32_t> SeenAt(TPoint physical) const;
     bool Captured() const { return captured_; }
     const std::vector<MessageBox>& MessageBoxes() const { return message_boxes_; }
 

@@ -240,21 +240,40 @@ TEST_F(PopupMenuTest, ItemsAreDrawnInTheClassicLook) {
     EXPECT_EQ(count(beta, beta.Left + gutter, beta.Right, black), 0) << "greyed: no black";
 }
 
-TEST_F(PopupMenuTest, AMenuThatWouldLeaveTheWindowOpensOnTheOtherSide) {
+// A menu is a window of its own: it leaves the window where the screen has room, and turns to
+// the other side of the point only at the edges of the work area.
+TEST_F(PopupMenuTest, AMenuOpensOnTheOtherSideOnlyWhereItWouldLeaveTheWorkArea) {
     RECT client;
     GetClientRect(form->Handle(), &client);
-    POINT at{client.Right - 5, client.Bottom - 5};
-    ClientToScreen(form->Handle(), &at);
-    dw::MenuTracker::Request r;
-    r.owner = form->Handle();
-    r.menu = menu;
-    r.screen = at;
-    Tracker().Open(std::move(r));
-    robot.Pump();
-    RECT m;
-    GetWindowRect(Tracker().LevelWindow(0), &m);
-    EXPECT_EQ(m.Right, at.x) << "left of the point";
-    EXPECT_EQ(m.Bottom, at.y) << "above it";
+    POINT inside{client.Right - 5, client.Bottom - 5};
+    ClientToScreen(form->Handle(), &inside);
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    struct Case {
+        const char* name;
+        POINT at;
+        bool flipped;
+    };
+    for (const Case& c :
+         {Case{"near the window's corner", inside, false},
+          Case{"near the work area's corner", {work.Right - 5, work.Bottom - 5}, true}}) {
+        dw::MenuTracker::Request r;
+        r.owner = form->Handle();
+        r.menu = menu;
+        r.screen = c.at;
+        Tracker().Open(std::move(r));
+        robot.Pump();
+        RECT m;
+        GetWindowRect(Tracker().LevelWindow(0), &m);
+        if (c.flipped) {
+            EXPECT_EQ(m.Right, c.at.x) << c.name << ": left of the point";
+            EXPECT_EQ(m.Bottom, c.at.y) << c.name << ": above it";
+        } else {
+            EXPECT_EQ(m.Left, c.at.x) << c.name << ": right of the point, out of the window";
+            EXPECT_EQ(m.Top, c.at.y) << c.name << ": below it";
+        }
+        Tracker().Close();
+    }
 }
 
 TEST_F(PopupMenuTest, DestroyingTheOpenMenuClosesIt) {

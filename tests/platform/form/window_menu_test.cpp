@@ -128,9 +128,8 @@ TEST_F(WindowMenuTest, ARightClickOnTheCaptionOpensItAtThePointer) {
               HTCAPTION);
     robot.RightClick(at);
     ASSERT_TRUE(Tracker().IsOpen());
-    EXPECT_EQ(MenuRect().Left, at.x);
-    EXPECT_EQ(MenuRect().Top, Layout().Client().Top)
-        << "at the top of the window's inside, the nearest to the pointer a menu can be";
+    EXPECT_EQ(MenuRect().Left, at.x) << "its top-left corner at the pointer";
+    EXPECT_EQ(MenuRect().Top, at.y) << "its top-left corner at the pointer, over the caption";
     robot.RightClick({60, 100});
     EXPECT_FALSE(Tracker().IsOpen()) << "a click outside closes it";
     robot.RightClick({60, 100});
