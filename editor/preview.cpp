@@ -92,9 +92,10 @@ void TPreview::WndProc(TMessage& m) {
     case CM_CHILDKEY:
         CMChildKey(m);
         break;
-    case CM_VISIBLECHANGED:
+    case WM_SHOWWINDOW:
+        // Hidden, or out of sight with its minimised owner, it runs no timer.
         TForm::WndProc(m);
-        Display->SetBlinking(Visible());
+        Display->SetBlinking(m.WParam != 0);
         break;
     case WM_INITMENUPOPUP:
         TForm::WndProc(m);

@@ -259,6 +259,19 @@ TEST_F(PreviewWithMain, ItStaysAboveTheMainWindow) {
     EXPECT_TRUE(robot.backend().Above(preview, main)) << "and the preview stays above it";
 }
 
+TEST_F(PreviewWithMain, ItMinimisesAndRestoresWithTheMainWindowAndRestsMeanwhile) {
+    TogglePreview();
+    const dw::WindowId id = robot.system().NativeOf(Preview()->Handle());
+    ShowWindow(form->Handle(), SW_MINIMIZE);
+    robot.Pump();
+    EXPECT_FALSE(robot.backend().Visible(id)) << "out of sight with the main window";
+    EXPECT_FALSE(robot.system().timers().NextDue().has_value()) << "and no blink meanwhile";
+    ShowWindow(form->Handle(), SW_RESTORE);
+    robot.Pump();
+    EXPECT_TRUE(robot.backend().Visible(id)) << "back with it";
+    EXPECT_TRUE(Preview()->Display->BlinkTimer()->Running()) << "blinking again";
+}
+
 TEST(PreviewScaled, EachPixelShowsAsNByN) {
     for (const int n : {2, 3}) {
         dw::Robot robot;
