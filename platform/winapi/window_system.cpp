@@ -312,13 +312,14 @@ void WindowSystem::RouteWindowEvent(const InputEvent& event) {
         paint_scheduler_.PresentAll(hwnd);
         break;
     // The window manager changed the state; the window follows, which the backend then sees
-    // as no change. Its own state changes come back as events that find nothing to do.
+    // as no change. Its own state changes come back as events that find nothing to do. A popup
+    // has no state of its own.
     case InputEvent::Type::Minimized:
-        if (!IsIconic(hwnd))
+        if (KindOf(*w) != WindowKind::Popup && !IsIconic(hwnd))
             ShowWindow(hwnd, SW_MINIMIZE);
         break;
     case InputEvent::Type::Restored:
-        if (IsIconic(hwnd) || IsZoomed(hwnd))
+        if (KindOf(*w) != WindowKind::Popup && (IsIconic(hwnd) || IsZoomed(hwnd)))
             ShowWindow(hwnd, SW_RESTORE);
         break;
     default:

@@ -129,22 +129,19 @@ void SdlWindow::Rescale(const TRect& bounds) {
 }
 
 bool SdlWindow::Show(bool visible) {
-    const bool was_hidden = (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0;
+    const bool was_hidden = !shown_;
+    shown_ = visible;
+    // Without a window manager SDL hands the keyboard to every window it shows; a menu must
+    // leave it, and the activation with it, where it was.
+    if (kind_ == WindowKind::Popup && X11Map(window_, visible))
+        return was_hidden;
     if (!visible) {
         SDL_HideWindow(window_);
         return was_hidden;
     }
-    if (kind_ == WindowKind::Popup) {
-        // Without a window manager SDL hands the keyboard to every window it maps; a menu
-        // must leave it where it was, and the activation with it.
-        SDL_Window* had_keyboard = SDL_GetKeyboardFocus();
-        SDL_ShowWindow(window_);
-        if (had_keyboard != nullptr && had_keyboard != window_)
-            X11GiveKeyboard(had_keyboard);
-        return was_hidden;
-    }
     SDL_ShowWindow(window_);
-    SDL_RaiseWindow(window_);
+    if (kind_ != WindowKind::Popup)
+        SDL_RaiseWindow(window_);
     // A dialog takes the keyboard at once, also where no window manager gives it.
     if (kind_ == WindowKind::Dialog)
         SDL_SetWindowInputFocus(window_);
@@ -152,7 +149,7 @@ bool SdlWindow::Show(bool visible) {
 }
 
 void SdlWindow::Raise() {
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0)
+    if (!shown_)
         return;
     // Only the stacking: SDL's raise also asks for the activation, which a popup never takes
     // and which the platform has already decided for the others.
@@ -349,12 +346,14 @@ bool SdlWindow::TranslateWindowEvent(const SDL_Event& sdl, bool placed_by_others
     case SDL_WINDOWEVENT_EXPOSED:
         event.type = InputEvent::Type::Expose;
         return true;
+    // SDL takes every unmapping on X for a minimise, and every mapping for a restore: those
+    // of a popup, and of a window the platform hid itself, are no news.
     case SDL_WINDOWEVENT_MINIMIZED:
         event.type = InputEvent::Type::Minimized;
-        return true;
+        return kind_ != WindowKind::Popup && shown_;
     case SDL_WINDOWEVENT_RESTORED:
         event.type = InputEvent::Type::Restored;
-        return true;
+        return kind_ != WindowKind::Popup;
     case SDL_WINDOWEVENT_LEAVE:
         event.type = InputEvent::Type::MouseLeave;
         return true;

@@ -85,6 +85,7 @@ private:
     // The window surface whose pixels a raster draws in, and whether SDL has dropped it since.
     SDL_Surface* lent_ = nullptr;
     bool surface_stale_ = false;
+    bool shown_ = false;
 };
 
 } // namespace dw

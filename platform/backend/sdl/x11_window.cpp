@@ -71,16 +71,20 @@ bool X11Raise(SDL_Window* window) {
 #endif
 }
 
-bool X11GiveKeyboard(SDL_Window* window) {
+bool X11Map(SDL_Window* window, bool mapped) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
     if (!Info(window, info))
         return false;
-    XSetInputFocus(info.info.x11.display, info.info.x11.window, RevertToParent, CurrentTime);
+    if (mapped)
+        XMapRaised(info.info.x11.display, info.info.x11.window);
+    else
+        XUnmapWindow(info.info.x11.display, info.info.x11.window);
     XFlush(info.info.x11.display);
     return true;
 #else
     (void)window;
+    (void)mapped;
     return false;
 #endif
 }

@@ -16,7 +16,8 @@ unsigned long X11EventWindow(const SDL_Event& event);
 void X11MarkAsDialog(SDL_Window* window);
 // Restacks a window on top without asking for the activation; false where it cannot.
 bool X11Raise(SDL_Window* window);
-// Gives the keyboard to a mapped window without restacking it; false where it cannot.
-bool X11GiveKeyboard(SDL_Window* window);
+// Maps a window on top, or unmaps it, without giving it the keyboard (which SDL's show does
+// where no window manager runs); false where it cannot.
+bool X11Map(SDL_Window* window, bool mapped);
 
 } // namespace dw
