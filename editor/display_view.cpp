@@ -81,9 +81,13 @@ void TDisplayView::InvalidateCell(int cell) {
 }
 
 void TDisplayView::InvalidateCursor() {
+    InvalidateCursorAt(line_.Cursor());
+}
+
+void TDisplayView::InvalidateCursorAt(int cell) {
     if (!HandleAllocated())
         return;
-    const TRect r = preview::CursorRect(line_.Cursor());
+    const TRect r = preview::CursorRect(cell);
     const RECT rect{r.Left, r.Top, r.Right, r.Bottom};
     InvalidateRect(Handle(), &rect, FALSE);
 }
@@ -99,10 +103,7 @@ void TDisplayView::Run(const preview::DisplayCommand& command) {
         if (line_.Cell(cell) != before.Cell(cell))
             InvalidateCell(cell);
     if (line_.Cursor() != before.Cursor()) {
-        const int now = line_.Cursor();
-        line_.SetCursor(before.Cursor());
-        InvalidateCursor();
-        line_.SetCursor(now);
+        InvalidateCursorAt(before.Cursor());
         InvalidateCursor();
     }
     RestartBlink();

@@ -53,6 +53,7 @@ private:
     void RestartBlink();
     void InvalidateCell(int cell);
     void InvalidateCursor();
+    void InvalidateCursorAt(int cell);
 
     preview::Glyphs glyphs_{};
     int current_ = -1;
