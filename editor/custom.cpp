@@ -1,10 +1,12 @@
 #include "editor/custom.h"
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <tuple>
 #include <utility>
 
+#include "editor/window_commands.h"
 #include "platform/controls/application.h"
 #include "platform/controls/clipboard.h"
 #include "platform/streaming/class_list.h"
@@ -54,8 +56,8 @@ const dw::ClassList& LayoutClasses() {
 Tcustom::Tcustom(TComponent* Owner) : TForm(Owner) {
     ReadStoredForm(std::string_view(reinterpret_cast<const char*>(custom_dfm), custom_dfm_size),
                    LayoutClasses());
-    known_ = CurrentRows();
-    AppendPatternMenu();
+    glyphs_.SetGlyph(glyphs_.Current(), CurrentRows());
+    menu_.Append(GetSystemMenu(Handle(), FALSE));
 }
 
 Tcustom::~Tcustom() = default;
@@ -133,16 +135,25 @@ void Tcustom::SetRows(const pattern::Rows& rows) {
     }
 }
 
-void Tcustom::RunStep(bool recorded, const std::function<void()>& body) {
+void Tcustom::RunStep(bool recorded, const std::function<void()>& body, int typed_row) {
     const bool outermost = step_depth_ == 0;
+    // What the set was before (its current glyph as the window showed it, since glyphs_ is
+    // brought up to date at the end of every step); the body may change glyphs_ itself.
+    const pattern::GlyphSet before = glyphs_;
     auto end = [&] {
         --step_depth_;
         if (!outermost)
             return;
-        const pattern::Rows now = CurrentRows();
-        if (recorded)
-            history_.Record(known_, now);
-        known_ = now;
+        pattern::GlyphSet now = glyphs_;
+        now.SetGlyph(now.Current(), CurrentRows());
+        if (!recorded) {
+            typing_row_ = 0;
+        } else if (!(now == before)) {
+            const bool joined = typed_row != 0 && typed_row == typing_row_;
+            const bool kept = joined ? history_.Extend(now) : history_.Record(before, now);
+            typing_row_ = kept ? typed_row : 0;
+        }
+        glyphs_ = now;
         UpdatePreview();
     };
     ++step_depth_;
@@ -165,7 +176,13 @@ bool Tcustom::ClipboardHasText() const {
 }
 
 void Tcustom::PastePattern() {
-    const pattern::ParseResult pasted = pattern::Parse(Clipboard().AsText());
+    // Read as the desktop holds it, so that a minus sign U+2212 is no '?'.
+    const std::string text = Clipboard().AsUtf8Text();
+    if (text.empty()) {
+        Application->MessageBox("The clipboard holds no text.", Application->Title());
+        return;
+    }
+    const pattern::ParseResult pasted = pattern::Parse(text, last_format_);
     if (!pasted) {
         Application->MessageBox(pasted.refusal, Application->Title());
         return;
@@ -174,48 +191,122 @@ void Tcustom::PastePattern() {
 }
 
 void Tcustom::UndoPattern() {
-    if (const std::optional<pattern::Rows> rows = history_.Undo())
-        RunStep(false, [&] { SetRows(*rows); });
+    if (const std::optional<pattern::GlyphSet> set = history_.Undo()) {
+        RunStep(false, [&] {
+            glyphs_ = *set;
+            ShowCurrentGlyph();
+        });
+        PutCaretAtEnd();
+    }
 }
 
 void Tcustom::RedoPattern() {
-    if (const std::optional<pattern::Rows> rows = history_.Redo())
-        RunStep(false, [&] { SetRows(*rows); });
+    if (const std::optional<pattern::GlyphSet> set = history_.Redo()) {
+        RunStep(false, [&] {
+            glyphs_ = *set;
+            ShowCurrentGlyph();
+        });
+        PutCaretAtEnd();
+    }
+}
+
+void Tcustom::ShowCurrentGlyph() {
+    SetRows(glyphs_.CurrentGlyph());
+}
+
+void Tcustom::ChooseGlyph(int index) {
+    pattern::GlyphSet chosen = glyphs_;
+    chosen.SetCurrent(index);
+    if (chosen.Current() == glyphs_.Current())
+        return;
+    RunStep(false, [&] {
+        glyphs_.SetCurrent(chosen.Current());
+        ShowCurrentGlyph();
+    });
+}
+
+void Tcustom::RollPattern(pattern::Roll roll) {
+    RunStep(true, [&] { SetRows(pattern::Rolled(CurrentRows(), roll)); });
+}
+
+void Tcustom::CopyAllGlyphs() {
+    std::vector<pattern::Rows> glyphs;
+    for (int i = 0; i <= std::max(glyphs_.LastNotEmpty(), 0); ++i)
+        glyphs.push_back(glyphs_.Glyph(i));
+    Clipboard().SetAsText(pattern::FormatSet(glyphs, last_format_));
+}
+
+void Tcustom::PasteGlyphs() {
+    const std::string text = Clipboard().AsUtf8Text();
+    if (text.empty()) {
+        Application->MessageBox("The clipboard holds no text.", Application->Title());
+        return;
+    }
+    const pattern::SetParseResult pasted = pattern::ParseSet(text, last_format_);
+    if (!pasted) {
+        Application->MessageBox(pasted.refusal, Application->Title());
+        return;
+    }
+    RunStep(true, [&] {
+        for (int i = 0; i < pattern::GlyphSet::kCount; ++i)
+            glyphs_.SetGlyph(i, static_cast<size_t>(i) < pasted.glyphs.size()
+                                    ? pasted.glyphs[static_cast<size_t>(i)]
+                                    : pattern::Rows{});
+        glyphs_.SetCurrent(0);
+        ShowCurrentGlyph();
+    });
+}
+
+void Tcustom::PutCaretAtEnd() {
+    if (auto* edit = dynamic_cast<TEdit*>(ActiveControl())) {
+        edit->SetSelStart(static_cast<int>(edit->Text().size()));
+        edit->SetSelLength(0);
+    }
+}
+
+int Tcustom::TypedRow(TObject* sender) const {
+    if (sender == nullptr || sender != keystroke_in_ || sender != ActiveControl())
+        return 0;
+    for (int row = 1; row <= kRows; ++row)
+        if (Dec(row) == sender)
+            return row;
+    return 0;
+}
+
+void Tcustom::FocusMoved(TWinControl* control) {
+    if (control != ActiveControl())
+        typing_row_ = 0;
+    TForm::FocusMoved(control);
 }
 
 // The window's own keys, whichever control has the focus; the control never sees them.
 void Tcustom::CMChildKey(TMessage& m) {
-    const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
-    if (!ctrl || GetKeyState(VK_MENU) < 0)
-        return;
-    switch (m.WParam) {
-    case 'C':
-        if (!shift)
-            return;
-        CopyPattern();
-        break;
-    case 'V':
-        if (!shift)
-            return;
-        PastePattern();
-        break;
-    case 'Z':
-        shift ? RedoPattern() : UndoPattern();
-        break;
-    case 'Y':
-        if (shift)
-            return;
-        RedoPattern();
-        break;
-    case 'P':
-        if (shift)
-            return;
-        TogglePreview();
-        break;
-    default:
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0,
+               alt = GetKeyState(VK_MENU) < 0;
+    const Shortcut key{static_cast<WORD>(m.WParam), (ctrl ? Shortcut::kCtrl : 0u) |
+                                                        (shift ? Shortcut::kShift : 0u) |
+                                                        (alt ? Shortcut::kAlt : 0u)};
+    const bool clipboard_key = shift && (m.WParam == VK_INSERT || m.WParam == VK_DELETE);
+    keystroke_in_ =
+        ctrl || alt || clipboard_key ? nullptr : reinterpret_cast<TWinControl*>(m.LParam);
+    if (const WindowCommand* command = CommandOfKey(key)) {
+        command->run(*this);
+        m.Result = 1;
+    }
+}
+
+// Greyed and marked from the state of the moment the menu opens.
+void Tcustom::WMInitMenuPopup(TMessage& m) {
+    menu_.Refresh(reinterpret_cast<HMENU>(m.WParam), *this);
+}
+
+void Tcustom::WMSysCommand(TMessage& m) {
+    // The low four bits of a command belong to the system.
+    if (!menu_.Run(static_cast<UINT>(m.WParam) & 0xFFF0, *this)) {
+        TForm::WndProc(m);
         return;
     }
-    m.Result = 1;
+    m.Result = 0;
 }
 
 void Tcustom::WndProc(TMessage& m) {
@@ -530,7 +621,8 @@ std::any Tcustom::MethodAddress(const AnsiString& name) {
     for (const auto& [handler_name, handler] : kNotifyHandlers)
         if (name == handler_name)
             return TNotifyEvent([this, handler = handler](TObject* sender) {
-                RunStep(true, [&] { (this->*handler)(sender); });
+                RunStep(
+                    true, [&] { (this->*handler)(sender); }, TypedRow(sender));
             });
     return TForm::MethodAddress(name);
 }

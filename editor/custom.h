@@ -5,8 +5,10 @@
 #include "controls/hyperlink/hyperlink_label.h"
 #include "controls/movepanel/movable_panel.h"
 #include "controls/numedit/umedit.h"
-#include "editor/display_painter.h"
+#include "editor/command_menu.h"
+#include "editor/glyph_set.h"
 #include "editor/pattern_history.h"
+#include "editor/pattern_roll.h"
 #include "editor/pattern_text.h"
 #include "platform/captionbutton/caption_button.h"
 #include "platform/controls/form.h"
@@ -185,6 +187,21 @@ public:
     bool CanUndoPattern() const { return history_.CanUndo(); }
     bool CanRedoPattern() const { return history_.CanRedo(); }
 
+    // The eight glyphs of the display, the current one as the window shows it. Choosing shows
+    // another glyph's values as a paste of a pattern sets them; it is no step of the history.
+    const pattern::GlyphSet& Glyphs() const { return glyphs_; }
+    int CurrentGlyph() const { return glyphs_.Current(); }
+    void ChooseGlyph(int index);
+    void NextGlyph() { ChooseGlyph(CurrentGlyph() + 1); }
+    void PreviousGlyph() { ChooseGlyph(CurrentGlyph() - 1); }
+    // Moves the current glyph by one cell, as one step.
+    void RollPattern(pattern::Roll roll);
+    // Glyph 0 up to the last one that is not empty (glyph 0 at least), in the marked format.
+    void CopyAllGlyphs();
+    // Reads up to eight glyphs into glyphs 0, 1, ... and empties the rest, as one step, with
+    // glyph 0 current; or says why there are none and changes nothing.
+    void PasteGlyphs();
+
     // The preview window of the glyphs, made on first use; Ctrl+P shows and hides it.
     void TogglePreview();
     bool PreviewShown() const;
@@ -204,27 +221,37 @@ private:
     // Sets every row as the operations do: the decimal edit's value, then the row's texts.
     void SetRows(const pattern::Rows& rows);
     // Runs `body`; when it is the outermost step and `recorded`, the change of the rows that it
-    // made is one step of the history.
-    void RunStep(bool recorded, const std::function<void()>& body);
+    // made is one step of the history. A change typed into the Dec edit of `typed_row` joins
+    // the step of the keystrokes before it in that edit, if nothing came between.
+    void RunStep(bool recorded, const std::function<void()>& body, int typed_row = 0);
+    // The row whose Dec edit `sender` is, when a keystroke in it made the change; else 0.
+    int TypedRow(TObject* sender) const;
+    // As after typing: the caret at the end of the focused edit's text, nothing selected.
+    void PutCaretAtEnd();
+    void FocusMoved(TWinControl* control) override;
     void CMChildKey(TMessage& m);
-    // The pattern's commands at the end of the window menu.
-    void AppendPatternMenu();
+    // Shows the glyph that `glyphs_` makes current, as Paste pattern sets rows.
+    void ShowCurrentGlyph();
     void WMInitMenuPopup(TMessage& m);
     void WMSysCommand(TMessage& m);
 
-    // What the preview shows, handed to it after every step while it is shown.
-    preview::Glyphs PreviewGlyphs() const;
-    int PreviewCurrentGlyph() const;
+    // Hands the preview the set after every step while it is shown.
     void UpdatePreview(bool hidden_too = false);
     void PreviewChoseGlyph(TObject* sender, int glyph);
 
     pattern::History history_;
-    // The rows as the last step left them: a typed change is seen only once it is made.
-    pattern::Rows known_{};
+    // The set as the last step left it (the current glyph as the window showed it then): a
+    // typed change is seen only once it is made.
+    pattern::GlyphSet glyphs_;
     int step_depth_ = 0;
+    // The row of the step that keystrokes in its Dec edit made, while the next may join it.
+    int typing_row_ = 0;
+    // The control that the last key went down in, unless it was one of the window's keys, a
+    // paste or a cut.
+    TWinControl* keystroke_in_ = nullptr;
     pattern::TextFormat last_format_ = pattern::TextFormat::Arduino;
-    HMENU formats_menu_ = nullptr; // owned by the window menu
-    TPreview* preview_ = nullptr;  // owned as a component
+    CommandMenu menu_;
+    TPreview* preview_ = nullptr; // owned as a component
 };
 
 extern Tcustom* custom;

@@ -1,5 +1,5 @@
 // The main window's side of the preview: it makes the preview on first use, shows and hides
-// it, and hands it the glyphs after every change while it is shown.
+// it, and hands it the glyphs after every step while it is shown.
 #include "editor/custom.h"
 #include "editor/preview.h"
 
@@ -21,19 +21,16 @@ bool Tcustom::PreviewShown() const {
     return preview_ != nullptr && preview_->Visible();
 }
 
-preview::Glyphs Tcustom::PreviewGlyphs() const {
-    preview::Glyphs glyphs{};
-    glyphs[0] = CurrentRows();
-    return glyphs;
-}
-
-int Tcustom::PreviewCurrentGlyph() const {
-    return 0;
-}
-
 void Tcustom::UpdatePreview(bool hidden_too) {
-    if (preview_ != nullptr && (hidden_too || preview_->Visible()))
-        preview_->Display->SetGlyphs(PreviewGlyphs(), PreviewCurrentGlyph());
+    if (preview_ == nullptr || !(hidden_too || preview_->Visible()))
+        return;
+    preview::Glyphs glyphs{};
+    for (int i = 0; i < pattern::GlyphSet::kCount; ++i)
+        glyphs[static_cast<size_t>(i)] = glyphs_.Glyph(i);
+    preview_->Display->SetGlyphs(glyphs, glyphs_.Current());
 }
 
-void Tcustom::PreviewChoseGlyph(TObject*, int) {}
+// As Ctrl+digit chooses it.
+void Tcustom::PreviewChoseGlyph(TObject*, int glyph) {
+    ChooseGlyph(glyph);
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/system/ansi_string.h"
 
@@ -12,17 +13,30 @@ namespace pattern {
 
 using Rows = std::array<int, 8>;
 
-enum class TextFormat { Arduino, CHex, CBinary, DecimalList, MicroPython };
+// The row formats, and one of columns: the 5 x 8 fonts of graphic displays (the Adafruit GFX
+// library's and many OLED drivers') store a character as five bytes, one a column from the
+// left, the top row in bit 0.
+enum class TextFormat { Arduino, CHex, CBinary, DecimalList, MicroPython, AdafruitColumns };
 
-inline constexpr TextFormat kTextFormats[] = {TextFormat::Arduino, TextFormat::CHex,
-                                              TextFormat::CBinary, TextFormat::DecimalList,
-                                              TextFormat::MicroPython};
+inline constexpr TextFormat kTextFormats[] = {TextFormat::Arduino,     TextFormat::CHex,
+                                              TextFormat::CBinary,     TextFormat::DecimalList,
+                                              TextFormat::MicroPython, TextFormat::AdafruitColumns};
+
+constexpr size_t kColumnCount = 5;
+using Columns = std::array<int, kColumnCount>;
+
+// The columns of the rows' cells (row 1 in bit 0 ... row 8 in bit 7), and back.
+Columns ToColumns(const Rows& rows);
+Rows FromColumns(const Columns& columns);
 
 // The menu caption of a format, with its accelerator ("&Arduino").
 const char* Caption(TextFormat format);
 
 // The text of the rows' low five bits in a format, ending in a new line.
 AnsiString Format(const Rows& rows, TextFormat format);
+// The text of several glyphs (at least one) in a format, each as Format takes it, ending in a
+// new line: an array of arrays, or a line a glyph.
+AnsiString FormatSet(const std::vector<Rows>& glyphs, TextFormat format);
 
 // What a text yields: the rows' values (each 0 to 31), or why there are none.
 struct ParseResult {
@@ -32,10 +46,31 @@ struct ParseResult {
     explicit operator bool() const { return rows.has_value(); }
 };
 
-// Reads the first eight numbers after the text's first '=' (in the whole text when it has
-// none), skipping C and C++ comments and lines that begin with '#'. A number is decimal,
-// 0x/0X or $ and hexadecimal, 0b/0B and binary, or B and one to eight binary digits as a word;
-// it must lie in 0..255, and the row takes its low five bits.
+// Reads a pattern from a text of source code (UTF-8), skipping C and C++ comments and lines
+// that begin with '#': the first eight numbers of the first innermost pair of braces or
+// brackets that holds at least eight; when no pair does, the first eight after the text's
+// first '=', or of the whole text when it has none. A number is decimal, 0x/0X or $ and
+// hexadecimal, 0b/0B and binary, or B and one to eight binary digits as a word; it must lie in
+// 0..255, and the row takes its low five bits. A number that is negative (after '-' or U+2212),
+// no whole number (1.5), hexadecimal without a prefix (0E), or binary that is no binary or
+// too long, is refused, as is one out of range.
 ParseResult Parse(std::string_view text);
+// As Parse, but in the columns format the numbers are five columns (five in a pair, or after
+// '=', or of the text).
+ParseResult Parse(std::string_view text, TextFormat format);
+
+// What a text of several glyphs yields: one to eight glyphs' rows, or why there are none.
+struct SetParseResult {
+    std::vector<Rows> glyphs;
+    AnsiString refusal;
+
+    explicit operator bool() const { return !glyphs.empty(); }
+};
+
+// Reads a set: every innermost pair of braces or brackets that holds at least a glyph's
+// numbers (eight, or five in the columns format) is a glyph, its first eight (five) numbers,
+// in the order of the text; a text with no such pair is read as consecutive groups of eight
+// (five) numbers. The first eight glyphs are taken; the numbers are those Parse takes.
+SetParseResult ParseSet(std::string_view text, TextFormat format);
 
 } // namespace pattern

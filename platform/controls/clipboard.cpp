@@ -1,6 +1,7 @@
 #include "platform/controls/clipboard.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/winapi/clipboard_calls.h"
 
@@ -24,19 +25,28 @@ private:
     bool open_;
 };
 
-} // namespace
-
-AnsiString TClipboard::AsText() const {
+// The clipboard's text in a format, or nothing.
+std::string TextIn(UINT format) {
     OpenClipboardScope clipboard;
     if (!clipboard.IsOpen())
         return {};
-    const HANDLE data = GetClipboardData(CF_TEXT);
+    const HANDLE data = GetClipboardData(format);
     const auto* bytes = static_cast<const char*>(GlobalLock(data));
     if (bytes == nullptr)
         return {};
-    AnsiString text(bytes, strnlen(bytes, GlobalSize(data)));
+    std::string text(bytes, strnlen(bytes, GlobalSize(data)));
     GlobalUnlock(data);
     return text;
+}
+
+} // namespace
+
+AnsiString TClipboard::AsText() const {
+    return TextIn(CF_TEXT);
+}
+
+std::string TClipboard::AsUtf8Text() const {
+    return TextIn(CF_UTF8TEXT);
 }
 
 void TClipboard::SetAsText(const AnsiString& text) {

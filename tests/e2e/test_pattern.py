@@ -62,6 +62,43 @@ class Pattern(unittest.TestCase):
         self.wait_rows(BATTERY, "after Ctrl+Z")
         self.assertEqual(self.read_dec(4), "17", "dec4 after Ctrl+Z")
 
+    def test_the_glyph_of_a_create_char_call_is_pasted_not_its_slot_number(self):
+        self.s.set_clipboard("const int rs = 12, en = 11; // \u2212 pins\n"
+                             "lcd.createChar(0, (uint8_t[]){0x0E, 0x1B, 0x11, 0x11, 0x11, "
+                             "0x11, 0x11, 0x1F});\n")
+        self.s.key("ctrl+shift+v")
+        self.wait_rows(BATTERY, "after Ctrl+Shift+V of a createChar call")
+
+    def test_two_glyphs_copied_together_come_back_with_ctrl_shift_g(self):
+        self.s.click(*self.at(window.cell_centre(1)))
+        self.wait_rows([16, 0, 0, 0, 0, 0, 0, 0], "drawn in glyph 0")
+        self.s.key("ctrl+2")
+        self.wait_rows([0] * 8, "glyph 2 at first")
+        self.s.click(*self.at(window.cell_centre(40)))
+        self.wait_rows([0, 0, 0, 0, 0, 0, 0, 1], "drawn in glyph 2")
+        self.s.key("ctrl+shift+a")
+        empty = "B00000, " * 7 + "B00000"
+        want = ("byte customChars[3][8] = {\n"
+                "  { B10000, " + "B00000, " * 6 + "B00000 },\n"
+                "  { " + empty + " },\n"
+                "  { " + "B00000, " * 7 + "B00001 }\n"
+                "};\n")
+        for _ in range(50):
+            if self.s.clipboard() == want:
+                break
+            self.s.settle(0.1)
+        self.assertEqual(self.s.clipboard(), want, "the clipboard after Ctrl+Shift+A")
+        self.s.key("alt+r")
+        self.wait_rows([0] * 8, "glyph 2 reset")
+        self.s.key("ctrl+0")
+        self.wait_rows([16, 0, 0, 0, 0, 0, 0, 0], "glyph 0 again")
+        self.s.key("alt+r")
+        self.wait_rows([0] * 8, "glyph 0 reset")
+        self.s.key("ctrl+shift+g")
+        self.wait_rows([16, 0, 0, 0, 0, 0, 0, 0], "glyph 0 pasted back")
+        self.s.key("ctrl+2")
+        self.wait_rows([0, 0, 0, 0, 0, 0, 0, 1], "glyph 2 pasted back")
+
     def read_dec(self, row):
         self.s.click(*self.at(window.edit_centre("dec", row)))
         self.s.key("Home", "shift+End", "ctrl+Insert")

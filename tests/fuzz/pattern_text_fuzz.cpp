@@ -20,8 +20,27 @@ void Check(bool ok, const char* what, const std::string& text) {
 void CheckRoundTrip(const pattern::Rows& rows) {
     for (const pattern::TextFormat format : pattern::kTextFormats) {
         const std::string text = pattern::Format(rows, format);
-        const pattern::ParseResult again = pattern::Parse(text);
+        const pattern::ParseResult again = pattern::Parse(text, format);
         Check(again && *again.rows == rows, "a written pattern reads back", text);
+    }
+}
+
+// A set read from any text is one to eight glyphs of values from 0 to 31, or a refusal; and the
+// set written in every format reads back.
+void CheckSet(const std::string& text, pattern::TextFormat format) {
+    const pattern::SetParseResult set = pattern::ParseSet(text, format);
+    if (!set) {
+        Check(set.refusal.starts_with("The clipboard holds no pattern: "), "a set's refusal", text);
+        return;
+    }
+    Check(set.glyphs.size() <= 8 && set.refusal.empty(), "one to eight glyphs", text);
+    for (const pattern::Rows& rows : set.glyphs)
+        for (const int v : rows)
+            Check(v >= 0 && v <= 31, "a set's values from 0 to 31", text);
+    for (const pattern::TextFormat again_in : pattern::kTextFormats) {
+        const std::string written = pattern::FormatSet(set.glyphs, again_in);
+        const pattern::SetParseResult again = pattern::ParseSet(written, again_in);
+        Check(again && again.glyphs == set.glyphs, "a written set reads back", written);
     }
 }
 
@@ -40,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   parsed.refusal.ends_with("."),
               "a refusal says why", text);
     }
+    CheckSet(text, pattern::TextFormat::Arduino);
+    CheckSet(text, pattern::TextFormat::AdafruitColumns);
     if (size >= 8) {
         pattern::Rows rows{};
         for (size_t i = 0; i < 8; ++i)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,8 +71,9 @@ TEST(PatternFormat, EachFormatWritesItsExactText) {
 }
 
 TEST(PatternFormat, CaptionsAreTheMenuItems) {
-    const char* const captions[] = {"&Arduino", "C, &hexadecimal", "C, &binary", "&Decimal list",
-                                    "&MicroPython"};
+    const char* const captions[] = {"&Arduino",      "C, &hexadecimal", "C, &binary",
+                                    "&Decimal list", "&MicroPython",    "Adafruit GFX &columns"};
+    ASSERT_EQ(std::size(pattern::kTextFormats), std::size(captions));
     for (size_t i = 0; i < std::size(pattern::kTextFormats); ++i)
         EXPECT_STREQ(pattern::Caption(pattern::kTextFormats[i]), captions[i]) << i;
 }
@@ -82,7 +84,7 @@ TEST(PatternParse, EveryFormatReadsBackWhatItWrote) {
     for (const Rows& rows : patterns) {
         for (const TextFormat format : pattern::kTextFormats) {
             const std::string text = pattern::Format(rows, format);
-            const pattern::ParseResult parsed = pattern::Parse(text);
+            const pattern::ParseResult parsed = pattern::Parse(text, format);
             ASSERT_TRUE(parsed) << text << parsed.refusal;
             EXPECT_EQ(*parsed.rows, rows) << text;
         }
@@ -127,9 +129,54 @@ TEST(PatternParse, ReadsTheFirstEightNumbersWhateverTheirForm) {
         {"names holding digits are no numbers",
          "uint8_t x1 = { 1, 2, 3, 4, 5, 6, 7, 8 }",
          {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"MicroPython without an '='",
+        {"MicroPython without an '=': the bracket's eight, not the slot number",
          "lcd.custom_char(0, bytearray([0x01, 2, 3, 4, 5, 6, 7, 8]))",
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        // Where the glyph is: the first innermost pair holding eight, else after '=', else all.
+        {"the Arduino example: pin numbers after the first '=', the glyph in braces",
+         "#include <LiquidCrystal.h>\nconst int rs = 12, en = 11, d4 = 5, d5 = 4, d6 = 3, d7 = 2;\n"
+         "LiquidCrystal lcd(rs, en, d4, d5, d6, d7);\n"
+         "byte smiley[8] = {\n  B00000,\n  B10001,\n  B00000,\n  B00000,\n  B10001,\n"
+         "  B01110,\n  B00000,\n  B00000\n};\n",
+         {0, 17, 0, 0, 17, 14, 0, 0}},
+        {"createChar with a compound literal: the slot number is no row",
+         "lcd.createChar(0, (uint8_t[]){0x0E, 0x1B, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F});",
+         {14, 27, 17, 17, 17, 17, 17, 31}},
+        {"a call around Dotwright's own MicroPython text",
+         "lcd.custom_char(7, bytearray([0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00]))\n",
+         kHeart},
+        {"a pair holding a smaller pair inside it still holds the eight",
+         "x = { [1], 2, 3, 4, 5, 6, 7, 8, 9 }",
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"a pair of fewer than eight is passed over for a later one",
+         "uint8_t pins[3] = {1, 2, 3};\nuint8_t g[8] = {4, 5, 6, 7, 8, 9, 10, 11};",
+         {4, 5, 6, 7, 8, 9, 10, 11}},
+        {"no pair holds eight: the first eight after '='",
+         "pins[3] = {1, 2, 3}, 4, 5, [6, 7], 8, 9, 10",
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"an unclosed brace is no pair", "g = {1, 2, 3, 4, 5, 6, 7, 8", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"a bracket closing a brace is passed over",
+         "g[2] = { 1, 2, 3, 4 ] 5, 6, 7, 8, 9 }",
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"braces in a comment are no pair",
+         "/* {9, 9, 9, 9, 9, 9, 9, 9} */ x = 1 2 3 4 5 6 7 8",
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"a glyph after many small pairs",
+         "a[1] b[2] c[3] d[4] e[5] f[6] g[7] h[8] i[9] {1, 2, 3, 4, 5, 6, 7, 8}",
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"a U+2212 minus before a zero",
+         "\xE2\x88\x92"
+         "0 1 2 3 4 5 6 7",
          {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"a B word with other characters is a name",
+         "B2 Bell 1 2 3 4 5 6 7 8",
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"a dot without a digit after it ends no number",
+         "rows 1. 2, 3, 4, 5, 6, 7, 8.",
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"words that begin with digits but are no hexadecimal are names",
+         "3rd 8bit 16x2 1 2 3 4 5 6 7 8",
+         {1, 2, 3, 4, 5, 6, 7, 8}},
         {"leading zeros",
          "0x0000000000000000001F 007 0b0000000000000000000000000000000000001 0 0 "
          "0 0 0",
@@ -166,11 +213,225 @@ TEST(PatternParse, RefusesWithWhatItFound) {
          expected + ", and number 2 is too long to read (40 digits)."},
         {"33 binary digits", "0b1" + std::string(32, '0') + " 0 0 0 0 0 0 0",
          expected + ", and number 1 is too long to read (33 digits)."},
+        {"U+2212 minus sign",
+         "0, 10, 31, \xE2\x88\x92"
+         "1, 4, 0, 0, 0",
+         expected + ", and number 4 is -1."},
+        {"U+2212 minus before hex",
+         "{0, 1, 2, \xE2\x88\x92"
+         "0x1F, 4, 5, 6, 7}",
+         expected + ", and number 4 is -0x1F."},
+        {"a fraction", "1.5, 2.5, 3.5, 4.5", expected + ", and number 1 is 1.5."},
+        {"a fraction later", "{1, 2, 3, 4, 5, 6.25, 7, 8}", expected + ", and number 6 is 6.25."},
+        {"a negative fraction", "-1.5 2 3 4 5 6 7 8", expected + ", and number 1 is -1.5."},
+        {"a hex dump without prefixes", "0E 1B 11 11 11 11 11 1F",
+         expected + ", and 0E is not a number: write hexadecimal as 0x0E or $0E."},
+        {"a hex word inside a glyph's braces", "{0x0E, 1b, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F}",
+         expected + ", and 1b is not a number: write hexadecimal as 0x1b or $1b."},
+        {"a lower-case hex word", "3b",
+         expected + ", and 3b is not a number: write hexadecimal "
+                    "as 0x3b or $3b."},
+        {"nine binary digits after B", "B111111111, 0, 0, 0, 0, 0, 0, 0",
+         expected + ", and B111111111 is not a number from 0 to 255."},
+        {"0b with a digit that is not binary", "1 0b102 3 4 5 6 7 8",
+         expected + ", and 0b102 is not a number from 0 to 255."},
+        {"0b alone", "0b 1 2 3 4 5 6 7", expected + ", and 0b is not a number from 0 to 255."},
+        {"a number past 32 bits", "4294967296 0 0 0 0 0 0 0",
+         expected + ", and number 1 is 4294967296."},
+        {"20 digits, past 64 bits", "1 99999999999999999999 0 0 0 0 0 0",
+         expected + ", and number 2 is 99999999999999999999."},
+        {"21 digits", "1 2 100000000000000000000 0 0 0 0 0",
+         expected + ", and number 3 is too long to read (21 digits)."},
+        {"20 hex digits", "0xFFFFFFFFFFFFFFFFFFFF 0 0 0 0 0 0 0",
+         expected + ", and number 1 is 0xFFFFFFFFFFFFFFFFFFFF."},
+        {"past 64 bits with many leading zeros",
+         "0x" + std::string(30, '0') + "1FFFFFFFFFFFFFFFF 0 0 0 0 0 0 0",
+         expected + ", and number 1 is 0x1FFFFFFFFFFFFFFFF."},
+        {"a pin list and no glyph: the numbers after '='",
+         "const int rs = 12, en = 11, d4 = 5, d5 = 4, d6 = 3, d7 = 2;",
+         expected + ", 6 were found."},
         {"out of range with many leading zeros", "0x" + std::string(30, '0') + "100 0 0 0 0 0 0 0",
          expected + ", and number 1 is 256."},
     };
     for (const Case& c : cases) {
         const pattern::ParseResult parsed = pattern::Parse(c.text);
+        EXPECT_FALSE(parsed) << c.name;
+        EXPECT_EQ(parsed.refusal, c.refusal) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+constexpr Rows kBatteryRows = {14, 27, 17, 17, 17, 17, 17, 31};
+// The digit 0 of the classic 5 x 8 font, as its columns and as its rows.
+constexpr Rows kZero = {14, 17, 19, 21, 25, 17, 14, 0};
+
+std::vector<Rows> EightGlyphs() {
+    std::vector<Rows> glyphs;
+    glyphs.reserve(8);
+    for (int i = 0; i < 8; ++i)
+        glyphs.push_back({i + 1, 2 * i, 31 - i, 0, 16 >> (i % 5), i, 0, 30});
+    return glyphs;
+}
+
+TEST(PatternColumns, TheColumnsFormatWritesFiveBytesWithTheTopRowInBitZero) {
+    EXPECT_EQ(pattern::Format(kHeart, TextFormat::AdafruitColumns),
+              "0x0C, 0x1E, 0x3C, 0x1E, 0x0C\n");
+    EXPECT_EQ(pattern::Format(kZero, TextFormat::AdafruitColumns),
+              "0x3E, 0x51, 0x49, 0x45, 0x3E\n");
+    EXPECT_EQ(pattern::Format({32, 33, 0, 0, 0, 0, 0, 255}, TextFormat::AdafruitColumns),
+              "0x80, 0x80, 0x80, 0x80, 0x82\n")
+        << "each row's low five bits";
+
+    struct Case {
+        const char* name;
+        const char* text;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"the font's digit 0", "0x3E, 0x51, 0x49, 0x45, 0x3E", kZero},
+        {"a font table: the first five numbers of its pair",
+         "static const unsigned char font[] PROGMEM = {\n  0x3E, 0x51, 0x49, 0x45, 0x3E, // 0\n"
+         "  0x00, 0x42, 0x7F, 0x40, 0x00, // 1\n};",
+         kZero},
+        {"a pair of five after a pair of fewer", "{1, 2} [0x3E, 0x51, 0x49, 0x45, 0x3E]", kZero},
+    };
+    for (const Case& c : cases) {
+        const pattern::ParseResult parsed = pattern::Parse(c.text, TextFormat::AdafruitColumns);
+        ASSERT_TRUE(parsed) << c.name << ": " << parsed.refusal;
+        EXPECT_EQ(*parsed.rows, c.rows) << c.name;
+    }
+    EXPECT_EQ(pattern::Parse("0x3E, 0x51, 0x49", TextFormat::AdafruitColumns).refusal,
+              "The clipboard holds no pattern: 5 numbers from 0 to 255 were expected, 3 were "
+              "found.");
+    EXPECT_EQ(pattern::Parse("1, 2, 3, 4, 5", TextFormat::Arduino).refusal,
+              "The clipboard holds no pattern: 8 numbers from 0 to 255 were expected, 5 were "
+              "found.")
+        << "with another format marked, rows as before";
+}
+
+TEST(PatternSetFormat, EachFormatWritesTheSetsExactText) {
+    const std::vector<Rows> one = {kHeart};
+    const std::vector<Rows> three = {kHeart, Rows{}, kBatteryRows};
+    struct Case {
+        const char* name;
+        std::vector<Rows> glyphs;
+        TextFormat format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"one, Arduino", one, TextFormat::Arduino,
+         "byte customChars[1][8] = {\n"
+         "  { B00000, B01010, B11111, B11111, B01110, B00100, B00000, B00000 }\n};\n"},
+        {"three, Arduino", three, TextFormat::Arduino,
+         "byte customChars[3][8] = {\n"
+         "  { B00000, B01010, B11111, B11111, B01110, B00100, B00000, B00000 },\n"
+         "  { B00000, B00000, B00000, B00000, B00000, B00000, B00000, B00000 },\n"
+         "  { B01110, B11011, B10001, B10001, B10001, B10001, B10001, B11111 }\n};\n"},
+        {"three, C hex", three, TextFormat::CHex,
+         "const uint8_t glyphs[3][8] = {\n"
+         "  { 0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00 },\n"
+         "  { 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 },\n"
+         "  { 0x0E, 0x1B, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F }\n};\n"},
+        {"one, C binary", one, TextFormat::CBinary,
+         "const uint8_t glyphs[1][8] = {\n"
+         "  { 0b00000, 0b01010, 0b11111, 0b11111, 0b01110, 0b00100, 0b00000, 0b00000 }\n};\n"},
+        {"three, decimal list", three, TextFormat::DecimalList,
+         "0, 10, 31, 31, 14, 4, 0, 0\n0, 0, 0, 0, 0, 0, 0, 0\n14, 27, 17, 17, 17, 17, 17, 31\n"},
+        {"three, MicroPython", three, TextFormat::MicroPython,
+         "glyphs = [\n"
+         "    bytearray([0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00]),\n"
+         "    bytearray([0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00]),\n"
+         "    bytearray([0x0E, 0x1B, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F]),\n]\n"},
+        {"three, columns", three, TextFormat::AdafruitColumns,
+         "  0x0C, 0x1E, 0x3C, 0x1E, 0x0C,\n  0x00, 0x00, 0x00, 0x00, 0x00,\n"
+         "  0xFE, 0x83, 0x81, 0x83, 0xFE,\n"},
+        {"outside 0..31: the low five bits",
+         {{32, 45, -1, 0, 0, 0, 0, 0}},
+         TextFormat::DecimalList,
+         "0, 13, 31, 0, 0, 0, 0, 0\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pattern::FormatSet(c.glyphs, c.format), c.text) << c.name;
+
+    const std::string eight = pattern::FormatSet(EightGlyphs(), TextFormat::CHex);
+    EXPECT_TRUE(eight.starts_with("const uint8_t glyphs[8][8] = {\n  { 0x01, 0x00, 0x1F,"))
+        << eight;
+    EXPECT_TRUE(
+        eight.ends_with("0x1E },\n  { 0x08, 0x0E, 0x18, 0x00, 0x04, 0x07, 0x00, 0x1E }\n};\n"))
+        << eight;
+}
+
+TEST(PatternSetParse, EveryFormatOfASetReadsBack) {
+    const std::vector<std::vector<Rows>> sets = {
+        {kHeart}, {kHeart, Rows{}, kBatteryRows}, EightGlyphs()};
+    for (const std::vector<Rows>& set : sets) {
+        for (const TextFormat format : pattern::kTextFormats) {
+            const std::string text = pattern::FormatSet(set, format);
+            const pattern::SetParseResult parsed = pattern::ParseSet(text, format);
+            ASSERT_TRUE(parsed) << text << parsed.refusal;
+            EXPECT_EQ(parsed.glyphs, set) << text;
+        }
+    }
+}
+
+TEST(PatternSetParse, ReadsTheGlyphsOfRealCode) {
+    std::string nine;
+    for (int i = 1; i <= 9; ++i)
+        nine += "byte g" + std::to_string(i) + "[8] = {" + std::to_string(i) +
+                ", 0, 0, 0, 0, 0, 0, 0};\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        TextFormat format;
+        std::vector<Rows> glyphs;
+    };
+    const Case cases[] = {
+        {"a sketch with two arrays and a createChar loop",
+         "#include <LiquidCrystal.h>\nconst int rs = 12, en = 11;\n"
+         "byte bell[8] = {B00100, B01110, B01110, B01110, B11111, B00000, B00100, B00000};\n"
+         "byte note[8] = {0x02, 0x03, 0x02, 0x0E, 0x1E, 0x0C, 0x00, 0x00};\n"
+         "byte* glyphs[] = {bell, note};\n"
+         "void setup() {\n  for (int i = 0; i < 2; i++) lcd.createChar(i, glyphs[i]);\n}\n",
+         TextFormat::Arduino,
+         {{4, 14, 14, 14, 31, 0, 4, 0}, {2, 3, 2, 14, 30, 12, 0, 0}}},
+        {"nine arrays: the first eight",
+         nine,
+         TextFormat::CHex,
+         {{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}}},
+        {"no pair: groups of eight, the numbers after the last whole group left",
+         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18",
+         TextFormat::DecimalList,
+         {{1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15, 16}}},
+        {"columns: every pair of five",
+         "[0x3E, 0x51, 0x49, 0x45, 0x3E] [0, 0, 0, 0, 0]",
+         TextFormat::AdafruitColumns,
+         {kZero, {}}},
+    };
+    for (const Case& c : cases) {
+        const pattern::SetParseResult parsed = pattern::ParseSet(c.text, c.format);
+        ASSERT_TRUE(parsed) << c.name << ": " << parsed.refusal;
+        EXPECT_EQ(parsed.glyphs, c.glyphs) << c.name;
+    }
+
+    const std::string expected =
+        "The clipboard holds no pattern: 8 numbers from 0 to 255 were expected";
+    const struct {
+        const char* name;
+        const char* text;
+        std::string refusal;
+    } refusals[] = {
+        {"no glyph", "void setup() { lcd.begin(16, 2); }", expected + ", 2 were found."},
+        {"nothing", "no numbers here", expected + ", no number was found."},
+        {"a number out of range in the second glyph", "{1,2,3,4,5,6,7,8} {1,2,3,4,5,6,7,300}",
+         expected + ", and number 8 is 300."},
+        {"a hex word in a group", "1 2 3 4 5 6 7 8 0E 1 1 1 1 1 1 1",
+         expected + ", and 0E is not a number: write hexadecimal as 0x0E or $0E."},
+    };
+    for (const auto& c : refusals) {
+        const pattern::SetParseResult parsed = pattern::ParseSet(c.text, TextFormat::Arduino);
         EXPECT_FALSE(parsed) << c.name;
         EXPECT_EQ(parsed.refusal, c.refusal) << c.name;
     }

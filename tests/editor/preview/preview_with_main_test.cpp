@@ -21,6 +21,22 @@ namespace {
 using preview::Scheme;
 using preview_test::Rgb;
 
+// Eight glyphs as Paste glyphs reads them, and their rows.
+constexpr const char* kSetText = "{0, 10, 31, 31, 14, 4, 0, 0}\n"
+                                 "{31, 31, 31, 31, 31, 31, 31, 31}\n"
+                                 "{0, 0, 0, 0, 0, 0, 0, 0}\n"
+                                 "{21, 10, 21, 10, 21, 10, 21, 10}\n"
+                                 "{16, 8, 4, 2, 1, 2, 4, 8}\n"
+                                 "{1, 3, 7, 15, 31, 30, 28, 24}\n"
+                                 "{14, 17, 17, 17, 17, 17, 17, 14}\n"
+                                 "{0, 0, 0, 0, 0, 0, 0, 31}\n";
+const pattern::Rows kSetRows[8] = {
+    {0, 10, 31, 31, 14, 4, 0, 0},     {31, 31, 31, 31, 31, 31, 31, 31},
+    {0, 0, 0, 0, 0, 0, 0, 0},         {21, 10, 21, 10, 21, 10, 21, 10},
+    {16, 8, 4, 2, 1, 2, 4, 8},        {1, 3, 7, 15, 31, 30, 28, 24},
+    {14, 17, 17, 17, 17, 17, 17, 14}, {0, 0, 0, 0, 0, 0, 0, 31},
+};
+
 // The main window as the program starts it, and its preview.
 class PreviewWithMain : public ::testing::Test {
 public:
@@ -65,6 +81,32 @@ public:
         return rows;
     }
     TShape* Cell(int k) const { return window_parts::Cells(*form)[k - 1]; }
+    // The main window's set and current glyph, as text for comparing and messages.
+    std::string SetAsText() const {
+        std::string s = "current " + std::to_string(form->CurrentGlyph()) + ":";
+        for (int g = 0; g < 8; ++g)
+            for (int row = 0; row < 8; ++row)
+                s += " " + std::to_string(form->Glyphs().Glyph(g)[row] & 31);
+        return s;
+    }
+    // Whether the preview's first eight cells show the main window's glyphs 0 to 7, and only
+    // the current glyph's cell is framed.
+    ::testing::AssertionResult ShowsTheSet() const {
+        const auto colours = preview::ColoursOf(Preview()->Scheme());
+        const auto pixel = DisplayPixels();
+        for (int g = 0; g < 8; ++g) {
+            pattern::Rows rows = form->Glyphs().Glyph(g);
+            for (int& row : rows)
+                row &= 31;
+            if (auto shown = CellShows(g, rows); !shown)
+                return shown << " (glyph " << g << ")";
+            const bool current = g == form->CurrentGlyph();
+            if (!preview_test::FrameIs(pixel, g, Rgb(current ? colours.ink : colours.backlight)))
+                return ::testing::AssertionFailure()
+                       << "cell " << g << (current ? " is not framed" : " is framed");
+        }
+        return ::testing::AssertionSuccess();
+    }
 
     mutable dw::Robot robot;
     dw::ApplicationScope application;
@@ -108,18 +150,30 @@ TEST_F(PreviewWithMain, BelowOrOverTheMainWindowWhenTheRightHasNoRoom) {
 }
 
 TEST_F(PreviewWithMain, TheWindowMenuItemIsCheckedWhileShown) {
+    // The item's state as the menu shows it when it opens.
+    auto state = [this] {
+        robot.OpenWindowMenu();
+        const HMENU menu = GetSystemMenu(form->Handle(), FALSE);
+        UINT found = 0;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            char text[64] = {};
+            GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            if (std::string(text) == "Pre&view\tCtrl+P")
+                found = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+        }
+        robot.Key(VK_ESCAPE);
+        return found;
+    };
+    EXPECT_EQ(state() & (MF_CHECKED | MFT_RADIOCHECK), 0u) << "unchecked at first";
     robot.ChooseFromWindowMenu({"Preview"});
     ASSERT_NE(Preview(), nullptr);
     EXPECT_TRUE(Preview()->Visible()) << "the item shows it";
-    robot.OpenWindowMenu();
-    const HMENU menu = GetSystemMenu(form->Handle(), FALSE);
-    EXPECT_NE(GetMenuState(menu, 0x0130, MF_BYCOMMAND) & MF_CHECKED, 0u) << "checked";
-    robot.Key(VK_ESCAPE);
+    const UINT shown = state();
+    EXPECT_NE(shown & MF_CHECKED, 0u) << "checked while shown";
+    EXPECT_EQ(shown & MFT_RADIOCHECK, 0u) << "a check mark, not a radio mark";
     robot.ChooseFromWindowMenu({"Preview"});
     EXPECT_FALSE(Preview()->Visible()) << "the item again hides it";
-    robot.OpenWindowMenu();
-    EXPECT_EQ(GetMenuState(menu, 0x0130, MF_BYCOMMAND) & MF_CHECKED, 0u) << "unchecked";
-    robot.Key(VK_ESCAPE);
+    EXPECT_EQ(state() & MF_CHECKED, 0u) << "unchecked once hidden";
 }
 
 TEST_F(PreviewWithMain, ItsCloseButtonHidesItAndTheMainWindowGoesOn) {
@@ -166,13 +220,29 @@ TEST_F(PreviewWithMain, EveryChangeShowsInThePreviewInTheSameLoopTurn) {
         {"undo", [](PreviewWithMain& t) { t.robot.Key('Z', dw::kModCtrl); }},
         {"redo", [](PreviewWithMain& t) { t.robot.Key('Y', dw::kModCtrl); }},
         {"Reset", [](PreviewWithMain& t) { t.robot.Key('R', dw::kModAlt); }},
+        {"a press in glyph 3",
+         [](PreviewWithMain& t) {
+             t.robot.Key('3', dw::kModCtrl);
+             t.robot.Click(*t.Cell(22));
+         }},
+        {"a roll", [](PreviewWithMain& t) { t.robot.Key(VK_UP, dw::kModAlt); }},
+        {"pasted glyphs",
+         [](PreviewWithMain& t) {
+             t.robot.backend().SetClipboardText(kSetText);
+             t.robot.Key('G', dw::kModCtrl | dw::kModShift);
+         }},
+        {"undo of the pasted glyphs", [](PreviewWithMain& t) { t.robot.Key('Z', dw::kModCtrl); }},
+        {"redo of them", [](PreviewWithMain& t) { t.robot.Key('Y', dw::kModCtrl); }},
+        {"the next glyph made current",
+         [](PreviewWithMain& t) { t.robot.Key(VK_NEXT, dw::kModCtrl); }},
+        {"Ctrl+7", [](PreviewWithMain& t) { t.robot.Key('7', dw::kModCtrl); }},
     };
-    pattern::Rows before = MainRows();
+    std::string before = SetAsText();
     for (const LiveCase& c : cases) {
         c.change(*this);
-        const pattern::Rows now = MainRows();
-        EXPECT_NE(now, before) << c.name << " changes the pattern";
-        EXPECT_TRUE(CellShows(0, now)) << c.name;
+        const std::string now = SetAsText();
+        EXPECT_NE(now, before) << c.name << " changes the set or its current glyph";
+        EXPECT_TRUE(ShowsTheSet()) << c.name;
         before = now;
     }
 }

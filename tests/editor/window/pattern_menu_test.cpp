@@ -1,5 +1,6 @@
 #include "tests/editor/window/main_window.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,16 @@ namespace {
 class PatternMenu : public MainWindow {
 protected:
     HMENU Menu() const { return GetSystemMenu(form->Handle(), FALSE); }
-    HMENU Formats() const { return GetSubMenu(Menu(), GetMenuItemCount(Menu()) - 3); }
+    HMENU Formats() const { return SubMenu(Menu(), "Copy &pattern as"); }
+    HMENU Glyphs() const { return SubMenu(Menu(), "&Glyph"); }
+    HMENU Rolls() const { return SubMenu(Menu(), "R&oll"); }
+    static HMENU SubMenu(HMENU menu, const std::string& caption) {
+        for (int i = 0; i < GetMenuItemCount(menu); ++i)
+            if (Text(menu, i) == caption)
+                return GetSubMenu(menu, i);
+        ADD_FAILURE() << "no submenu " << caption;
+        return nullptr;
+    }
 
     static std::string Text(HMENU menu, int position) {
         char text[64] = {};
@@ -38,41 +48,81 @@ protected:
 TEST_F(PatternMenu, ThePatternsItemsFollowTheSystemsAfterASeparator) {
     const HMENU menu = Menu();
     const int n = GetMenuItemCount(menu);
-    ASSERT_GE(n, 14);
     const std::vector<std::string> tail = {"&Close\tAlt+F4",
                                            "",
                                            "&Undo\tCtrl+Z",
-                                           "&Redo\tCtrl+Y",
+                                           "Re&do\tCtrl+Y",
                                            "",
+                                           "Cop&y pattern\tCtrl+Shift+C",
                                            "Copy &pattern as",
                                            "P&aste pattern\tCtrl+Shift+V",
+                                           "Copy a&ll glyphs\tCtrl+Shift+A",
+                                           "Paste glyp&hs\tCtrl+Shift+G",
+                                           "&Glyph",
+                                           "R&oll",
                                            "Pre&view\tCtrl+P"};
-    for (int i = 0; i < 8; ++i) {
-        const int position = n - 8 + i;
+    const int count = static_cast<int>(tail.size());
+    ASSERT_GE(n, count + 6);
+    for (int i = 0; i < count; ++i) {
+        const int position = n - count + i;
         EXPECT_EQ(Text(menu, position), tail[i]) << "item " << position;
         const bool separator = tail[i].empty();
         EXPECT_EQ((GetMenuState(menu, position, MF_BYPOSITION) & MF_SEPARATOR) != 0, separator)
             << "item " << position;
     }
-    const std::vector<std::string> formats = {"&Arduino", "C, &hexadecimal", "C, &binary",
-                                              "&Decimal list", "&MicroPython"};
-    ASSERT_EQ(GetMenuItemCount(Formats()), 5);
-    for (int i = 0; i < 5; ++i)
+    const std::vector<std::string> formats = {"&Arduino",     "C, &hexadecimal",
+                                              "C, &binary",   "&Decimal list",
+                                              "&MicroPython", "Adafruit GFX &columns"};
+    ASSERT_EQ(GetMenuItemCount(Formats()), 6);
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Text(Formats(), i), formats[i]) << "format " << i;
+    const std::vector<std::string> glyphs = {
+        "Glyph &0\tCtrl+0", "Glyph &1\tCtrl+1",    "Glyph &2\tCtrl+2",
+        "Glyph &3\tCtrl+3", "Glyph &4\tCtrl+4",    "Glyph &5\tCtrl+5",
+        "Glyph &6\tCtrl+6", "Glyph &7\tCtrl+7",    "",
+        "&Next\tCtrl+PgDn", "&Previous\tCtrl+PgUp"};
+    ASSERT_EQ(GetMenuItemCount(Glyphs()), static_cast<int>(glyphs.size()));
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        EXPECT_EQ(Text(Glyphs(), static_cast<int>(i)), glyphs[i]) << "glyph item " << i;
+    const std::vector<std::string> rolls = {"&Up\tAlt+Up", "&Down\tAlt+Down", "&Left\tAlt+Left",
+                                            "&Right\tAlt+Right"};
+    ASSERT_EQ(GetMenuItemCount(Rolls()), 4);
+    for (size_t i = 0; i < rolls.size(); ++i)
+        EXPECT_EQ(Text(Rolls(), static_cast<int>(i)), rolls[i]) << "roll item " << i;
+}
+
+// No two items of one level share an access letter, so every letter reaches its item.
+TEST_F(PatternMenu, NoTwoItemsOfALevelShareAnAccessLetter) {
+    for (const HMENU menu : {Menu(), Formats(), Glyphs(), Rolls()}) {
+        std::string letters;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            const std::string text = Text(menu, i);
+            const size_t amp = text.find('&');
+            if (amp == std::string::npos || amp + 1 >= text.size())
+                continue;
+            const char letter = static_cast<char>(std::tolower(text[amp + 1]));
+            EXPECT_EQ(letters.find(letter), std::string::npos)
+                << "'" << letter << "' again in " << text;
+            letters += letter;
+        }
+        if (menu == Menu()) {
+            EXPECT_EQ(letters, "rmsnxcudypalhgov") << "the window menu's letters";
+        }
+    }
 }
 
 TEST_F(PatternMenu, ItemsAreGreyedFromTheStateWhenTheMenuOpens) {
     robot.backend().SetClipboardText("");
     Look();
     EXPECT_TRUE(StateOf("&Undo\tCtrl+Z") & MF_GRAYED) << "nothing to undo";
-    EXPECT_TRUE(StateOf("&Redo\tCtrl+Y") & MF_GRAYED) << "nothing to redo";
+    EXPECT_TRUE(StateOf("Re&do\tCtrl+Y") & MF_GRAYED) << "nothing to redo";
     EXPECT_TRUE(StateOf("P&aste pattern\tCtrl+Shift+V") & MF_GRAYED) << "no text";
 
     Press(11);
     robot.backend().SetClipboardText("anything");
     Look();
     EXPECT_FALSE(StateOf("&Undo\tCtrl+Z") & MF_GRAYED) << "after a cell press";
-    EXPECT_TRUE(StateOf("&Redo\tCtrl+Y") & MF_GRAYED) << "after a cell press";
+    EXPECT_TRUE(StateOf("Re&do\tCtrl+Y") & MF_GRAYED) << "after a cell press";
     EXPECT_FALSE(StateOf("P&aste pattern\tCtrl+Shift+V") & MF_GRAYED) << "text on the clipboard";
 
     robot.ChooseFromWindowMenu({"Undo"});
@@ -80,7 +130,7 @@ TEST_F(PatternMenu, ItemsAreGreyedFromTheStateWhenTheMenuOpens) {
     EXPECT_EQ(Dec(3)->Text(), "0");
     Look();
     EXPECT_TRUE(StateOf("&Undo\tCtrl+Z") & MF_GRAYED) << "after the undo";
-    EXPECT_FALSE(StateOf("&Redo\tCtrl+Y") & MF_GRAYED) << "after the undo";
+    EXPECT_FALSE(StateOf("Re&do\tCtrl+Y") & MF_GRAYED) << "after the undo";
 
     robot.ChooseFromWindowMenu({"Redo"});
     EXPECT_TRUE(Lit(11)) << "redone from the menu";
@@ -90,7 +140,10 @@ TEST_F(PatternMenu, ItemsAreGreyedFromTheStateWhenTheMenuOpens) {
 
 TEST_F(PatternMenu, CopyAsAFormatMarksItAndCtrlShiftCUsesIt) {
     Press(11);
-    robot.ChooseFromWindowMenu({"Copy pattern as", "C, hexadecimal"});
+    // By the keys: with six formats the submenu no longer fits beside the window menu inside
+    // the window, and overlaps it, so a click that opens it would land on one of its items.
+    robot.OpenWindowMenu();
+    robot.Type("ph");
     const std::string hex = "const uint8_t glyph[8] = { 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, "
                             "0x00, 0x00 };\n";
     EXPECT_EQ(robot.backend().ClipboardText(), hex);
@@ -100,11 +153,9 @@ TEST_F(PatternMenu, CopyAsAFormatMarksItAndCtrlShiftCUsesIt) {
     EXPECT_EQ(robot.backend().ClipboardText(), hex) << "Ctrl+Shift+C copies in the last format";
 
     robot.OpenWindowMenu();
-    const std::optional<TRect> item = robot.MenuItem(0, "Copy pattern as");
-    ASSERT_TRUE(item);
-    robot.Click(TPoint{(item->Left + item->Right) / 2, (item->Top + item->Bottom) / 2});
+    robot.Type("p");
     ASSERT_TRUE(robot.MenuItem(1, "C, hexadecimal")) << "the submenu opened";
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const UINT state = GetMenuState(Formats(), i, MF_BYPOSITION);
         EXPECT_EQ((state & MF_CHECKED) != 0, i == 1) << "format " << i;
         EXPECT_EQ((state & MFT_RADIOCHECK) != 0, i == 1) << "a radio mark, format " << i;
@@ -112,6 +163,45 @@ TEST_F(PatternMenu, CopyAsAFormatMarksItAndCtrlShiftCUsesIt) {
     robot.Key(VK_ESCAPE);
     robot.Key(VK_ESCAPE);
     EXPECT_FALSE(robot.MenuOpen());
+}
+
+TEST_F(PatternMenu, CopyPatternCopiesInTheMarkedFormat) {
+    Press(11);
+    robot.ChooseFromWindowMenu({"Copy pattern"});
+    EXPECT_EQ(robot.backend().ClipboardText(),
+              "byte customChar[8] = {\n  B00000,\n  B00000,\n  B10000,\n  B00000,\n  B00000,\n"
+              "  B00000,\n  B00000,\n  B00000\n};\n")
+        << "Arduino at first";
+    form->CopyPatternAs(pattern::TextFormat::DecimalList);
+    robot.backend().SetClipboardText("");
+    robot.ChooseFromWindowMenu({"Copy pattern"});
+    EXPECT_EQ(robot.backend().ClipboardText(), "0, 0, 16, 0, 0, 0, 0, 0\n") << "the marked one";
+    robot.backend().SetClipboardText("");
+    robot.OpenWindowMenu();
+    robot.Type("y");
+    EXPECT_FALSE(robot.MenuOpen()) << "Y is its access letter";
+    EXPECT_EQ(robot.backend().ClipboardText(), "0, 0, 16, 0, 0, 0, 0, 0\n") << "chosen by Y";
+    EXPECT_FALSE(form->CanRedoPattern()) << "copying is no step";
+}
+
+TEST_F(PatternMenu, AltSpaceThenRRestoresAMaximisedWindowWithSomethingToRedo) {
+    Press(11);
+    robot.Key('Z', dw::kModCtrl);
+    ASSERT_TRUE(form->CanRedoPattern());
+    SendMessageA(form->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    robot.Pump();
+    ASSERT_TRUE(IsZoomed(form->Handle()));
+    robot.Key(VK_SPACE, dw::kModAlt);
+    ASSERT_TRUE(robot.MenuOpen());
+    robot.Type("r");
+    EXPECT_FALSE(robot.MenuOpen());
+    EXPECT_FALSE(IsZoomed(form->Handle())) << "restored";
+    EXPECT_TRUE(form->CanRedoPattern()) << "not redone";
+    EXPECT_FALSE(Lit(11));
+
+    robot.Key(VK_SPACE, dw::kModAlt);
+    robot.Type("d");
+    EXPECT_TRUE(Lit(11)) << "D redoes";
 }
 
 TEST_F(PatternMenu, PastePatternFromTheMenuIsOneStep) {
