@@ -320,6 +320,52 @@ TEST_F(PreviewWithMain, ClosingTheMainWindowWithThePreviewOpenEndsTheProgram) {
     EXPECT_EQ(robot.system().QuitCode(), 0);
 }
 
+TEST_F(PreviewWithMain, AKnownSetShowsAtTheDotsInEachScheme) {
+    robot.backend().SetClipboardText(kSetText);
+    robot.Key('G', dw::kModCtrl | dw::kModShift);
+    TogglePreview();
+    for (const Scheme scheme : {Scheme::Green, Scheme::Blue}) {
+        Preview()->SetScheme(scheme);
+        robot.Pump();
+        const auto colours = preview::ColoursOf(scheme);
+        const auto pixel = DisplayPixels();
+        const char* name = scheme == Scheme::Green ? "green" : "blue";
+        for (int g = 0; g < 8; ++g) {
+            for (int row = 0; row < preview::kDotRows; ++row)
+                EXPECT_EQ(preview_test::SeenDots(pixel, g, row, colours),
+                          preview_test::ExpectedDots(kSetRows[g][row]))
+                    << name << " glyph " << g << " row " << row;
+            EXPECT_TRUE(preview_test::GapsShowBacklight(pixel, g, colours)) << name << " " << g;
+        }
+        for (int cell = 8; cell < preview::kCells; ++cell)
+            EXPECT_TRUE(CellShows(cell, {})) << name << ": empty cell " << cell;
+    }
+}
+
+TEST_F(PreviewWithMain, AClickOnACellMakesItsGlyphCurrent) {
+    robot.backend().SetClipboardText(kSetText);
+    robot.Key('G', dw::kModCtrl | dw::kModShift);
+    TogglePreview();
+    const TRect fifth = preview::CharacterRect(5);
+    robot.Click(*Preview()->Display, fifth.Left + 4, fifth.Top + 4);
+    EXPECT_EQ(form->CurrentGlyph(), 5) << "as Ctrl+5 chooses it";
+    EXPECT_EQ(MainRows(), kSetRows[5]) << "the main window shows glyph 5";
+    EXPECT_EQ(Preview()->Display->Line().Cursor(), 5) << "the cursor is there";
+    EXPECT_TRUE(ShowsTheSet()) << "glyph 5's cell framed";
+    const TRect empty = preview::CharacterRect(12);
+    robot.Click(*Preview()->Display, empty.Left + 4, empty.Top + 4);
+    EXPECT_EQ(form->CurrentGlyph(), 5) << "an empty cell chooses nothing";
+    // A glyph laid out again in the second line frames both of its cells.
+    robot.Type("\r5");
+    const auto colours = preview::ColoursOf(Scheme::Green);
+    EXPECT_TRUE(preview_test::FrameIs(DisplayPixels(), 16, Rgb(colours.ink))) << "cell 16";
+    robot.Key('2', dw::kModCtrl);
+    EXPECT_EQ(form->CurrentGlyph(), 2) << "Ctrl+2 in the preview chooses glyph 2";
+    EXPECT_TRUE(preview_test::FrameIs(DisplayPixels(), 16, Rgb(colours.backlight)))
+        << "cell 16 unframed";
+    EXPECT_TRUE(ShowsTheSet());
+}
+
 TEST_F(PreviewWithMain, ItStaysAboveTheMainWindow) {
     TogglePreview();
     const dw::WindowId preview = robot.system().NativeOf(Preview()->Handle());
