@@ -154,6 +154,8 @@ public:
     // While captured, mouse events arrive even when the pointer is outside the program's
     // windows, for the window that had the pointer when the capture began.
     virtual void CaptureMouse(bool capture) = 0;
+    // Puts the pointer at a point of the screen, in the units of the events' screen positions.
+    virtual void WarpPointer(TPoint screen) = 0;
 
     // A modal message box with one OK button.
     virtual void ShowMessageBox(const std::string& caption, const std::string& text) = 0;

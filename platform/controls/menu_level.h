@@ -12,6 +12,8 @@ class TFont;
 
 namespace dw {
 
+class FontHandle;
+
 // One open level of a popup menu: a popup window of its own, owned by the top-level window
 // the menu is for, that shows the items of one menu, read when it opens, and which of them is
 // hot. It lies on the screen, wherever the work area has room for it.
@@ -26,6 +28,7 @@ public:
         bool enabled = true;
         bool checked = false;
         bool radio = false;
+        bool is_default = false; // drawn in bold: what a double click on the menu's opener does
     };
 
     static constexpr int kItemHeight = 17;
@@ -53,7 +56,10 @@ public:
 
     const std::vector<Item>& Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }
+    // Whether the item can be chosen: not a separator, not greyed.
     bool Usable(int index) const;
+    // Whether the pointer can highlight it: any item but a separator, greyed ones too.
+    bool Highlightable(int index) const;
     TSize Size() const { return size_; }
     // In the level's client coordinates.
     TRect ItemRect(int index) const;
@@ -68,10 +74,12 @@ public:
 
 private:
     void PaintItem(const DeviceContext& dc, int index) const;
+    const FontHandle* FontOf(const Item& item) const;
 
     HWND hwnd_ = nullptr;
     HWND root_ = nullptr;
     const TFont& font_;
+    std::unique_ptr<TFont> bold_; // the default item's font, made when a menu has one
     HMENU menu_ = nullptr;
     std::vector<Item> items_;
     TSize size_;

@@ -259,7 +259,8 @@ void PopupMenu::Key(WPARAM vk) {
 
 void PopupMenu::Hover(int level, int index) {
     MenuLevel& l = Level(level);
-    const int hot = l.Usable(index) ? index : -1;
+    // A greyed item is highlighted too, as the classic menu does, though nothing chooses it.
+    const int hot = l.Highlightable(index) ? index : -1;
     // Below the pointer's level only the deepest can be without an open submenu.
     if (level < depth_ - 1)
         Deepest().SetHot(-1);
@@ -269,7 +270,8 @@ void PopupMenu::Hover(int level, int index) {
     const HWND first = Level(0).Handle();
     KillTimer(first, kSubmenuTimer);
     pending_level_ = level;
-    const bool has_submenu = hot >= 0 && l.Items()[static_cast<size_t>(hot)].submenu != nullptr;
+    const bool has_submenu =
+        l.Usable(hot) && l.Items()[static_cast<size_t>(hot)].submenu != nullptr;
     if (has_submenu || depth_ > level + 1)
         SetTimer(first, kSubmenuTimer, kSubmenuDelay);
 }

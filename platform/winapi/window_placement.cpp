@@ -153,8 +153,9 @@ void SyncNative(WindowSystem& system, HWND hwnd, WindowId native, const Placemen
                                               change.new_rect.Height());
     if (change.shown) {
         system.backend().ShowWindow(native, true);
-        // Shown on top, with what it owns still above it.
-        system.Raise(hwnd);
+        // Shown on top, with what it owns still above it; a window alone is on top anyway.
+        if (system.Natives().size() > 1)
+            system.Raise(hwnd);
     }
     if (change.hidden)
         system.backend().ShowWindow(native, false);

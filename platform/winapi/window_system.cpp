@@ -248,6 +248,8 @@ void WindowSystem::ShowMessageBox(std::string_view caption, std::string_view tex
 }
 
 void WindowSystem::Route(const InputEvent& event) {
+    if (event.type == InputEvent::Type::MouseDown || event.type == InputEvent::Type::Deactivate)
+        keyboard_.CancelMenuKey();
     switch (event.type) {
     case InputEvent::Type::MouseMove:
     case InputEvent::Type::MouseDown:
@@ -286,8 +288,10 @@ void WindowSystem::RouteWindowEvent(const InputEvent& event) {
         if (focus_.Active() == hwnd)
             focus_.Deactivate();
         break;
+    // A disabled window's close box does nothing; the system's request (a signal, which
+    // names no window) closes the main window whatever shows over it.
     case InputEvent::Type::Close:
-        if (w->Enabled())
+        if (w->Enabled() || event.window == kNoWindow)
             SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case InputEvent::Type::Moved:
@@ -417,7 +421,7 @@ void Stack(const WindowSystem& system, const WindowRecord& w, bool topmost,
         (WindowSystem::KindOf(w) == WindowKind::Popup) != topmost)
         return;
     out.push_back(w.handle);
-    for (const WindowRecord* t : const_cast<WindowSystem&>(system).tree().TopLevels())
+    for (const WindowRecord* t : system.tree().TopLevels())
         if (t->owner == w.handle)
             Stack(system, *t, topmost, out);
 }

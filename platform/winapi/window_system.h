@@ -159,6 +159,7 @@ public:
     bool ApplyingBackendChange() const { return from_backend_; }
 
     WindowTree& tree() { return tree_; }
+    const WindowTree& tree() const { return tree_; }
     WindowRecord* Find(HWND hwnd) const { return tree_.Find(hwnd); }
     PaintScheduler& paint_scheduler() { return paint_scheduler_; }
     TimerQueue& timers() { return timers_; }

@@ -1,8 +1,9 @@
 """The window menu of the installed program under Xvfb: a click on the title-bar icon shows it
 below the icon, Alt+Space then "c" ends the program, and under a window manager Alt+Space then
-"x" maximises the window. The menu is a window of its own: of a window sized down to its
-smallest by the keyboard it shows whole on the screen, outside the window, with and without a
-window manager."""
+"x" maximises the window, and Alt+Space then "m" puts the pointer on the caption so that the
+mouse's first motion moves the window by as much. The menu is a window of its own: of a window
+sized down to its smallest by the keyboard it shows whole on the screen, outside the window,
+with and without a window manager."""
 
 import os
 import re
@@ -170,6 +171,43 @@ class WindowMenu(unittest.TestCase):
         if not shutil.which("openbox") or not os.path.exists("/etc/xdg/openbox/rc.xml"):
             skip_or_fail(self, "openbox is missing")
         self.check_tiny_windows_menu(window_manager=True, wm_config=rc_without_alt_space())
+
+    def test_keyboard_move_then_one_mouse_motion_moves_the_window_by_it(self):
+        if not shutil.which("openbox") or not os.path.exists("/etc/xdg/openbox/rc.xml"):
+            skip_or_fail(self, "openbox is missing")
+        w, _ = self.start(window_manager=True, wm_config=rc_without_alt_space())
+        self.s.xdotool("mousemove", "--sync", 5, 5)
+        x, y, _, _ = self.s.geometry(self.wid)
+        self.s.key("alt+space")
+        self.wait_menu("the program's own menu after Alt+Space")
+        self.s.key("m")
+        # The middle of the caption: half the width across, the caption's middle down.
+        want = (x + w // 2, y + 4 + 19 // 2)
+        pointer = [None]
+
+        def on_caption():
+            out = self.s.xdotool("getmouselocation", "--shell")
+            g = dict(line.split("=", 1) for line in out.split())
+            pointer[0] = (int(g["X"]), int(g["Y"]))
+            return abs(pointer[0][0] - want[0]) <= 2 and abs(pointer[0][1] - want[1]) <= 2
+        try:
+            _wait_for("the pointer on the caption", on_caption, timeout=5, step=0.05)
+        except E2EError:
+            raise E2EError(f"the pointer is at {pointer[0]}, not near {want}")
+        self.s.xdotool("mousemove_relative", "--sync", "--", 40, 30)
+
+        def moved():
+            return self.s.geometry(self.wid)[:2] == (x + 40, y + 30)
+        try:
+            _wait_for("the window to follow the motion", moved, timeout=5)
+        except E2EError:
+            raise E2EError(f"the window is at {self.s.geometry(self.wid)[:2]}, "
+                           f"not {(x + 40, y + 30)}")
+        self.s.xdotool("click", 1)
+        self.s.settle()
+        self.assertEqual(self.s.geometry(self.wid)[:2], (x + 40, y + 30), "the click kept it")
+        self.s.key("alt+F4")
+        self.assertEqual(self.s.wait_exit(), 0)
 
 
 if __name__ == "__main__":

@@ -272,9 +272,9 @@ void HeadlessBackend::Name(InputEvent& event) const {
         event.window = Focused();
         return;
     }
-    event.window = MainWindow();
     if (!IsPointer(event.type))
         return;
+    event.window = MainWindow();
     const WindowId under = WindowAt({event.screen_x, event.screen_y});
     if (under == kNoWindow || under == event.window)
         return;
@@ -293,6 +293,7 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadl
             event.y = scale_.ToLogical(event.y);
             event.screen_x = scale_.ToLogical(event.screen_x);
             event.screen_y = scale_.ToLogical(event.screen_y);
+            pointer_ = {event.screen_x, event.screen_y};
         }
         Name(event);
         return true;
@@ -333,6 +334,8 @@ bool HeadlessBackend::TakeTimed(InputEvent& event) {
         return false;
     event = timed_.front().event;
     timed_.pop_front();
+    if (IsPointer(event.type))
+        pointer_ = {event.screen_x, event.screen_y};
     return true;
 }
 

@@ -67,6 +67,15 @@ public:
     }
     void SetCursor(CursorShape shape) override { cursor_ = shape; }
     void CaptureMouse(bool capture) override { captured_ = capture; }
+    // Records the warp and moves the pointer there; no event follows, as a pointer that is
+    // put where it is reports no motion.
+    void WarpPointer(TPoint screen) override {
+        pointer_ = screen;
+        warps_.push_back(screen);
+    }
+    // Where the pointer is on the screen: where the last pointer event or warp put it.
+    TPoint Pointer() const { return pointer_; }
+    const std::vector<TPoint>& Warps() const { return warps_; }
     void ShowMessageBox(const std::string& caption, const std::string& text) override {
         message_boxes_.push_back({caption, text});
     }
@@ -83,7 +92,8 @@ public:
     // Input as a display server sends it: a pointer event that names no window goes to the
     // topmost shown window under its screen point, in that window's coordinates (to the main
     // window when there is none); a key names the window that has the keyboard; anything else
-    // without a name is the main window's.
+    // without a name stays so, which the platform takes for the main window's (a close
+    // request without a name is the system's, as from a signal).
     void Push(const InputEvent& event) { input_.push_back(event); }
     // A screen of N times the density: the picture is shown N x N, and the positions of the
     // pointer events pushed from then on are the screen's (x, y in the window, screen_x and
@@ -183,6 +193,8 @@ private:
     std::optional<std::string> clipboard_failure_;
     CursorShape cursor_ = CursorShape::Arrow;
     bool captured_ = false;
+    TPoint pointer_;
+    std::vector<TPoint> warps_;
     std::vector<MessageBox> message_boxes_;
     struct TimedInput {
         uint64_t time;

@@ -197,7 +197,8 @@ WindowId SdlBackend::CreateWindow(const TopLevelWindowOptions& wanted) {
                            std::max(1, wanted.bounds.Width()), std::max(1, wanted.bounds.Height()));
     ChooseScaleFromResources(*window, b);
     windows_.push_back(std::move(window));
-    SDL_StartTextInput();
+    if (windows_.size() == 1)
+        SDL_StartTextInput();
     return id;
 }
 
@@ -460,6 +461,13 @@ void SdlBackend::ApplyCursor() {
 
 void SdlBackend::CaptureMouse(bool capture) {
     SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlBackend::WarpPointer(TPoint screen) {
+    // Into the middle of the screen pixels that show the platform's one pixel.
+    const TPoint physical = scale_.ToPhysical(screen);
+    const int half = scale_.Factor() / 2;
+    SDL_WarpMouseGlobal(physical.x + half, physical.y + half);
 }
 
 void SdlBackend::ShowMessageBox(const std::string& caption, const std::string& text) {

@@ -54,6 +54,7 @@ public:
 
     void SetCursor(CursorShape shape) override;
     void CaptureMouse(bool capture) override;
+    void WarpPointer(TPoint screen) override;
 
     void ShowMessageBox(const std::string& caption, const std::string& text) override;
     bool OpenDocument(const std::string& address) override { return opener_.Start(address); }

@@ -255,5 +255,35 @@ TEST_F(TopLevelWindows, AModalDialogLeavesItsOwnerPaintingButDeaf) {
     EXPECT_FALSE(Of("main", WM_LBUTTONDOWN).empty()) << "the owner takes input again";
 }
 
+// The owner's own close request (its close box under a window manager) waits for the dialog;
+// the system's (a signal, naming no window) closes the main window and the dialog with it.
+TEST_F(TopLevelWindows, OnlyTheSystemsCloseRequestEndsAModalDialog) {
+    const HWND main = Main();
+    const HWND dialog =
+        Owned("dialog", main, Bounds(200, 100, 150, 100), kOwnedStyle, WS_EX_DLGMODALFRAME);
+    ShowWindow(dialog, SW_SHOW);
+    robot.Pump();
+    HeadlessBackend& desktop = robot.backend();
+    InputEvent owners;
+    owners.type = InputEvent::Type::Close;
+    owners.window = robot.Window(main);
+    InputEvent systems;
+    systems.type = InputEvent::Type::Close;
+    const uint64_t now = desktop.Now();
+    desktop.PushAt(now + 50, owners);
+    bool owner_alive_after_its_request = false;
+    SetTimer(main, 7, 100, [&](HWND, UINT, UINT_PTR, DWORD) {
+        owner_alive_after_its_request = IsWindow(main) != FALSE;
+        KillTimer(main, 7);
+    });
+    desktop.PushAt(now + 200, systems);
+    desktop.SetClockFollowsWaits(true);
+    robot.system().RunModal(dialog, {});
+    desktop.SetClockFollowsWaits(false);
+    EXPECT_TRUE(owner_alive_after_its_request) << "the owner's close box did nothing";
+    EXPECT_FALSE(IsWindow(main)) << "the system's request closed the main window";
+    EXPECT_FALSE(IsWindow(dialog)) << "and the dialog with it";
+}
+
 } // namespace
 } // namespace dw::test
