@@ -109,7 +109,8 @@ TEST_F(MenuOnScreen, ASubmenuAtTheWorkAreasEdgesTurns) {
         ASSERT_TRUE(robot.MenuOpen()) << c.name;
         const TRect parent = Level(0);
         ASSERT_EQ(parent.Intersect(work), parent) << c.name << ": the menu fits";
-        const std::optional<TRect> item = robot.MenuItem(0, "Copy pattern as");
+        // A submenu near the menu's end, so that at the bottom edge it has no room below.
+        const std::optional<TRect> item = robot.MenuItem(0, "Roll");
         ASSERT_TRUE(item.has_value()) << c.name;
         robot.Click({(item->Left + item->Right) / 2, (item->Top + item->Bottom) / 2});
         ASSERT_EQ(Tracker().Levels(), 2) << c.name;
@@ -134,15 +135,15 @@ TEST_F(MenuOnScreen, ASubmenuAtTheWorkAreasEdgesTurns) {
 // The work area, not the window, bounds a menu: where neither side of the point has room, the
 // menu moves inside the work area.
 TEST_F(MenuOnScreen, AMenuWithNoRoomOnEitherSideMovesInsideTheWorkArea) {
-    robot.backend().SetWorkArea(Bounds(0, 0, 1024, 300));
+    robot.backend().SetWorkArea(Bounds(0, 0, 1024, 320));
     Place(100, 100, 246, 194);
     robot.Key(VK_SPACE, dw::kModAlt);
     ASSERT_TRUE(robot.MenuOpen());
     const TRect menu = Level(0);
-    ASSERT_GT(menu.Height(), 300 - 124) << "no room below the caption";
+    ASSERT_GT(menu.Height(), 320 - 124) << "no room below the caption";
     ASSERT_GT(menu.Height(), 124) << "nor above it";
     EXPECT_EQ(menu.Top, 0) << "moved to the work area's top";
-    EXPECT_LE(menu.Bottom, 300) << "whole on the work area";
+    EXPECT_LE(menu.Bottom, 320) << "whole on the work area";
     robot.Key(VK_ESCAPE);
 }
 
