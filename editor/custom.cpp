@@ -154,6 +154,8 @@ void Tcustom::RunStep(bool recorded, const std::function<void()>& body, int type
             typing_row_ = kept ? typed_row : 0;
         }
         glyphs_ = now;
+        // A key counts for the change that it makes, not for a later one made otherwise.
+        keystroke_in_ = nullptr;
         UpdatePreview();
     };
     ++step_depth_;

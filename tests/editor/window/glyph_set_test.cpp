@@ -235,6 +235,26 @@ TEST_F(GlyphSet, PasteGlyphsIsOneStepThatOneUndoTakesBack) {
     ExpectRows({}, "glyph 2 emptied again");
 }
 
+TEST_F(GlyphSet, WithTheColumnsFormatMarkedPastesReadColumns) {
+    robot.OpenWindowMenu();
+    robot.Type("pc");
+    EXPECT_EQ(form->LastPatternFormat(), pattern::TextFormat::AdafruitColumns);
+    EXPECT_EQ(robot.backend().ClipboardText(), "0x00, 0x00, 0x00, 0x00, 0x00\n");
+    PastePatternText(
+        "static const unsigned char font[] = {\n"
+        "  0x3E, 0x51, 0x49, 0x45, 0x3E, // 0\n  0x00, 0x42, 0x7F, 0x40, 0x00, // 1\n};");
+    ExpectRows({14, 17, 19, 21, 25, 17, 14, 0}, "the font's digit 0, read as columns");
+    robot.Key('C', kCtrlShift);
+    EXPECT_EQ(robot.backend().ClipboardText(), "0x3E, 0x51, 0x49, 0x45, 0x3E\n");
+
+    robot.backend().SetClipboardText(
+        "  0x3E, 0x51, 0x49, 0x45, 0x3E,\n  0x00, 0x42, 0x7F, 0x40, 0x00,\n");
+    robot.Key('G', kCtrlShift);
+    Choose(1);
+    ExpectRows({4, 12, 4, 4, 4, 4, 14, 0}, "the font's digit 1 in glyph 1");
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(GlyphSet, TheGlyphMenusRadioMarkFollowsTheCurrentGlyph) {
     for (const int current : {0, 4, 7}) {
         Choose(current);
