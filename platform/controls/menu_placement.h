@@ -6,7 +6,7 @@ namespace dw {
 
 // Where the classic platform puts a menu level of `size` on the screen, so that it stays whole
 // on the work area `work`: on its preferred side of the anchor, else on the other side, else
-// moved inside the work area.
+// on the side with more room, moved inside the work area.
 class MenuPlacement {
 public:
     // A menu's first level: its top-left corner at `at`, else its right or bottom edge there.
@@ -18,6 +18,7 @@ public:
                              const TRect& work);
 
 private:
+    static int Choose(int preferred, int other, int length, int low, int high);
     // Keeps [start, start + length) inside [low, high) where it can, else starts at `low`.
     static int Inside(int start, int length, int low, int high);
 };

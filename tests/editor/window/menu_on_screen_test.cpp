@@ -133,7 +133,7 @@ TEST_F(MenuOnScreen, ASubmenuAtTheWorkAreasEdgesTurns) {
 }
 
 // The work area, not the window, bounds a menu: where neither side of the point has room, the
-// menu moves inside the work area.
+// menu takes the side with more room and moves inside the work area.
 TEST_F(MenuOnScreen, AMenuWithNoRoomOnEitherSideMovesInsideTheWorkArea) {
     robot.backend().SetWorkArea(Bounds(0, 0, 1024, 320));
     Place(100, 100, 246, 194);
@@ -141,9 +141,9 @@ TEST_F(MenuOnScreen, AMenuWithNoRoomOnEitherSideMovesInsideTheWorkArea) {
     ASSERT_TRUE(robot.MenuOpen());
     const TRect menu = Level(0);
     ASSERT_GT(menu.Height(), 320 - 124) << "no room below the caption";
-    ASSERT_GT(menu.Height(), 124) << "nor above it";
-    EXPECT_EQ(menu.Top, 0) << "moved to the work area's top";
-    EXPECT_LE(menu.Bottom, 320) << "whole on the work area";
+    ASSERT_GT(menu.Height(), 124) << "nor above it, where there is less";
+    EXPECT_EQ(menu.Bottom, 320) << "below, moved up to the work area's bottom";
+    EXPECT_GE(menu.Top, 0) << "whole on the work area";
     robot.Key(VK_ESCAPE);
 }
 
