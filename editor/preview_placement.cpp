@@ -26,9 +26,10 @@ TRect PlacePreview(const TRect& main_window, TSize size, const TRect& work_area)
         main_window.Bottom + size.cy <= work_area.Bottom)
         return Bounds(Keep(main_window.Left, size.cx, work_area.Left, work_area.Right),
                       main_window.Bottom, size.cx, size.cy);
-    return Bounds(Keep(main_window.Left, size.cx, work_area.Left, work_area.Right),
-                  Keep(main_window.Top, size.cy, work_area.Top, work_area.Bottom), size.cx,
-                  size.cy);
+    // Over the main window's lower right corner, which leaves its caption and its grid free.
+    return Bounds(Keep(main_window.Right - size.cx, size.cx, work_area.Left, work_area.Right),
+                  Keep(main_window.Bottom - size.cy, size.cy, work_area.Top, work_area.Bottom),
+                  size.cx, size.cy);
 }
 
 } // namespace preview
