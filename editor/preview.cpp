@@ -81,6 +81,17 @@ void TPreview::WMSysCommand(TMessage& m) {
     m.Result = 0;
 }
 
+// Hidden while it was the active window (by Ctrl+P, its close button or Alt+F4), it hands the
+// activation and the keyboard back to the main window, as the classic system does for an
+// owned window, rather than leave the keys with a window nobody sees.
+void TPreview::HandBackActivation() {
+    auto* main = dynamic_cast<TWinControl*>(Owner());
+    if (main == nullptr || GetActiveWindow() != Handle() || !IsWindowVisible(main->Handle()))
+        return;
+    BringWindowToTop(main->Handle());
+    SetActiveWindow(main->Handle());
+}
+
 // The main window's keys (its commands, Ctrl+P among them) work here as they do there.
 void TPreview::CMChildKey(TMessage& m) {
     if (auto* main = dynamic_cast<TWinControl*>(Owner()))
@@ -91,6 +102,11 @@ void TPreview::WndProc(TMessage& m) {
     switch (m.Msg) {
     case CM_CHILDKEY:
         CMChildKey(m);
+        break;
+    case CM_VISIBLECHANGED:
+        TForm::WndProc(m);
+        if (!Visible())
+            HandBackActivation();
         break;
     case WM_SHOWWINDOW:
         // Hidden, or out of sight with its minimised owner, it runs no timer.

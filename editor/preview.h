@@ -34,6 +34,7 @@ private:
     void WMInitMenuPopup(TMessage& m);
     void WMSysCommand(TMessage& m);
     void CMChildKey(TMessage& m);
+    void HandBackActivation();
 
     bool placed_ = false;
 };

@@ -1,6 +1,7 @@
 """The preview window of the installed program under Xvfb and openbox: Ctrl+P opens it beside
 the main window, a cell press in the main window shows in it at the right dots, Ctrl+P closes
-it, and closing the main window with the preview open ends the program."""
+it (and, pressed in the preview, leaves the keys to the main window), and closing the main
+window with the preview open ends the program."""
 
 import os
 import shutil
@@ -69,6 +70,15 @@ class Preview(unittest.TestCase):
         except E2EError:
             raise E2EError("Ctrl+P again left the preview shown")
         self.assertIsNone(self.s.program.poll(), "the program runs on")
+
+    def test_closed_from_its_own_keys_it_leaves_the_keys_to_the_main_window(self):
+        px, py = self.open_preview()
+        self.s.click(px + 376 - 12, py + 126 - 6)
+        self.s.settle()
+        self.s.key("ctrl+p")
+        _wait_for("the preview to close", lambda: not self.preview_shown(), timeout=5)
+        self.s.key("alt+f")
+        self.s.wait_pixel(self.x + FIRST_CELL[0], self.y + FIRST_CELL[1], (0, 0, 0))
 
     def test_closing_the_main_window_with_the_preview_open_exits_zero(self):
         self.open_preview()

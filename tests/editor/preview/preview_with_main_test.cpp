@@ -312,6 +312,24 @@ TEST_F(PreviewWithMain, TheMainWindowsKeysWorkInThePreview) {
     EXPECT_FALSE(Preview()->Visible()) << "Ctrl+P in the preview hides it";
 }
 
+TEST_F(PreviewWithMain, HiddenFromItsOwnKeysItGivesTheKeysBackToTheMainWindow) {
+    for (const bool by_close : {false, true}) {
+        TogglePreview();
+        robot.Click(*Preview()->Display, 2, 2);
+        ASSERT_TRUE(Preview()->Active()) << (by_close ? "Alt+F4" : "Ctrl+P");
+        if (by_close)
+            robot.Key(VK_F4, dw::kModAlt);
+        else
+            TogglePreview();
+        EXPECT_FALSE(Preview()->Visible());
+        EXPECT_TRUE(form->Active()) << (by_close ? "Alt+F4" : "Ctrl+P");
+        const int before = MainRows()[0];
+        robot.Key('I', dw::kModAlt);
+        EXPECT_EQ(MainRows()[0], 31 - before)
+            << "Alt+I reaches the main window after " << (by_close ? "Alt+F4" : "Ctrl+P");
+    }
+}
+
 TEST_F(PreviewWithMain, ClosingTheMainWindowWithThePreviewOpenEndsTheProgram) {
     TogglePreview();
     form->Close();
