@@ -306,6 +306,11 @@ TEST_F(PreviewWithMain, TheMainWindowsKeysWorkInThePreview) {
     EXPECT_TRUE(CellShows(0, MainRows())) << "and the preview shows it";
     robot.Key('Y', dw::kModCtrl);
     EXPECT_EQ(MainRows()[0], 16) << "Ctrl+Y redid it";
+    robot.Key(VK_DOWN, dw::kModAlt);
+    EXPECT_EQ(MainRows()[1], 16) << "Alt+Down in the preview rolled the pattern down";
+    EXPECT_EQ(Preview()->Display->Line().Cursor(), 8) << "and did not move the cursor";
+    robot.Key('4', dw::kModCtrl);
+    EXPECT_EQ(form->CurrentGlyph(), 4) << "Ctrl+4 in the preview chose glyph 4";
     robot.Type("3");
     EXPECT_EQ(Preview()->Display->Line().Cell(8), 3) << "the display's own keys still work";
     TogglePreview();
