@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "editor/preview.h"
 #include "platform/controls/edit_context_menu.h"
 #include "platform/winapi/frame_layout.h"
 #include "platform/winapi/virtual_keys.h"
@@ -443,7 +444,7 @@ std::string Monkey::CheckPixels() const {
 
 bool Monkey::CellOnScreen(const TShape& cell, TPoint& where) const {
     // The cell's middle, in window coordinates; it is seen when every parent's client area
-    // holds it and the about panel does not cover it.
+    // holds it and neither the about panel nor the preview covers it.
     where = robot_->At(cell, cell.Width() / 2, cell.Height() / 2);
     const TRect window = robot_->backend().WindowBounds();
     const TPoint screen{window.Left + where.x, window.Top + where.y};
@@ -461,6 +462,14 @@ bool Monkey::CellOnScreen(const TShape& cell, TPoint& where) const {
         GetWindowRect(form_->mov1->Handle(), &panel);
         if (screen.x >= panel.Left && screen.x < panel.Right && screen.y >= panel.Top &&
             screen.y < panel.Bottom)
+            return false;
+    }
+    // The preview, a window of its own that stays above the main window, may lie over it.
+    if (form_->PreviewShown() && !IsIconic(form_->Handle())) {
+        RECT preview;
+        GetWindowRect(form_->Preview()->Handle(), &preview);
+        if (screen.x >= preview.Left && screen.x < preview.Right && screen.y >= preview.Top &&
+            screen.y < preview.Bottom)
             return false;
     }
     const dw::Raster& raster = robot_->Snapshot();
