@@ -392,9 +392,10 @@ std::string Monkey::RandomText() {
 }
 
 std::string Monkey::CheckState() const {
-    // A refused paste of a pattern says so in a box; any other box is an error.
+    // A refused paste of a pattern or a set says so in a box; any other box is an error.
     for (const auto& box : robot_->MessageBoxes())
-        if (!box.text.starts_with("The clipboard holds no pattern: "))
+        if (!box.text.starts_with("The clipboard holds no pattern: ") &&
+            box.text != "The clipboard holds no text.")
             return "an error box was shown: " + box.caption + ": " + box.text;
     const std::vector<TShape*> cells = Cells();
     const std::vector<TumNumberEdit*> decs = DecimalEdits();
