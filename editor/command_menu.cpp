@@ -60,6 +60,9 @@ void CommandMenu::Refresh(HMENU menu, const Tcustom& window) const {
         if (c.enabled)
             EnableMenuItem(menu, IdOf(i),
                            MF_BYCOMMAND | (c.enabled(window) ? MF_ENABLED : MF_GRAYED));
+        if (c.ticked)
+            CheckMenuItem(menu, IdOf(i),
+                          MF_BYCOMMAND | (c.ticked(window) ? MF_CHECKED : MF_UNCHECKED));
         if (!c.checked)
             continue;
         first = first == 0 ? IdOf(i) : first;

@@ -156,6 +156,7 @@ void Tcustom::RunStep(bool recorded, const std::function<void()>& body, int type
         glyphs_ = now;
         // A key counts for the change that it makes, not for a later one made otherwise.
         keystroke_in_ = nullptr;
+        UpdatePreview();
     };
     ++step_depth_;
     try {

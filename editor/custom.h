@@ -18,6 +18,8 @@
 #include "platform/controls/shape.h"
 #include "platform/controls/speed_button.h"
 
+class TPreview;
+
 // The main window: the 5 x 8 cell grid, the decimal, hexadecimal and binary edit of each row,
 // the five whole-pattern operations, and the about panel that the title-bar button slides in.
 // Its controls come from its stored layout.
@@ -200,6 +202,11 @@ public:
     // glyph 0 current; or says why there are none and changes nothing.
     void PasteGlyphs();
 
+    // The preview window of the glyphs, made on first use; Ctrl+P shows and hides it.
+    void TogglePreview();
+    bool PreviewShown() const;
+    TPreview* Preview() const { return preview_; }
+
 private:
     // Row N (1 to 8) as its three edits, and cell K (1 to 40).
     TumNumberEdit* Dec(int row) const;
@@ -228,6 +235,10 @@ private:
     void WMInitMenuPopup(TMessage& m);
     void WMSysCommand(TMessage& m);
 
+    // Hands the preview the set after every step while it is shown.
+    void UpdatePreview(bool hidden_too = false);
+    void PreviewChoseGlyph(TObject* sender, int glyph);
+
     pattern::History history_;
     // The set as the last step left it (the current glyph as the window showed it then): a
     // typed change is seen only once it is made.
@@ -240,6 +251,7 @@ private:
     TWinControl* keystroke_in_ = nullptr;
     pattern::TextFormat last_format_ = pattern::TextFormat::Arduino;
     CommandMenu menu_;
+    TPreview* preview_ = nullptr; // owned as a component
 };
 
 extern Tcustom* custom;

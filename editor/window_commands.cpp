@@ -91,7 +91,10 @@ std::vector<WindowCommand> MakeCommands() {
     add(paste_set);
     add(Submenu("&Glyph", MenuLevel::Glyph));
     add(Submenu("R&oll", MenuLevel::Roll));
-    // The preview's item ("Pre&view", Ctrl+P) goes here, after Roll.
+    WindowCommand preview =
+        Item(MenuLevel::Window, "Pre&view", {'P', kCtrl}, &Tcustom::TogglePreview);
+    preview.ticked = &Tcustom::PreviewShown;
+    add(preview);
 
     for (const pattern::TextFormat format : pattern::kTextFormats) {
         WindowCommand c = Item(MenuLevel::Formats, pattern::Caption(format), {},

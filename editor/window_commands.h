@@ -50,6 +50,8 @@ struct WindowCommand {
     std::function<bool(const Tcustom&)> enabled;
     // Whether the menu shows it with the radio mark of its level (never when empty).
     std::function<bool(const Tcustom&)> checked;
+    // Whether the menu shows it with a check mark, on its own (never when empty).
+    std::function<bool(const Tcustom&)> ticked;
     std::function<void(Tcustom&)> run;
 };
 

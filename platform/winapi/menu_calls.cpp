@@ -146,6 +146,31 @@ BOOL DestroyMenu(HMENU menu) {
     return TRUE;
 }
 
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags) {
+    dw::MenuTable* table = Table();
+    dw::MenuTable::Menu* m = table != nullptr ? table->Find(menu) : nullptr;
+    if (m == nullptr)
+        return FALSE;
+    const auto found = std::find_if(m->items.begin(), m->items.end(), [&](const auto& i) {
+        return (flags & MF_BYPOSITION)
+                   ? static_cast<UINT>(&i - m->items.data()) == item
+                   : i.submenu == nullptr && (i.flags & MF_SEPARATOR) == 0 && i.id == item;
+    });
+    if (found == m->items.end())
+        return FALSE;
+    if (found->submenu != nullptr)
+        return DestroyMenu(found->submenu);
+    // An open menu would go on showing the item: it closes, as DestroyMenu closes one.
+    if (dw::MenuTracker* tracker = dw::WindowSystem::Get()->menu_tracker())
+        for (int level = 0; level < tracker->Levels(); ++level)
+            if (tracker->LevelMenu(level) == menu) {
+                tracker->Close();
+                break;
+            }
+    m->items.erase(found);
+    return TRUE;
+}
+
 BOOL IsMenu(HMENU menu) {
     dw::MenuTable* table = Table();
     return table != nullptr && table->Find(menu) != nullptr ? TRUE : FALSE;

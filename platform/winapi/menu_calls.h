@@ -45,6 +45,8 @@ BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable);
 // `item` (UINT)-1 leaves none. `by_position` TRUE names the item by its position.
 BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT by_position);
 BOOL DestroyMenu(HMENU menu);
+// Takes an item of the menu itself out (by id or MF_BYPOSITION), destroying its submenu.
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
 BOOL IsMenu(HMENU menu);
 
 int GetMenuItemCount(HMENU menu);                   // -1 for no menu

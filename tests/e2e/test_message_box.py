@@ -107,6 +107,11 @@ class MessageBox(unittest.TestCase):
             self.fail("Enter left the box open")
         self.assertEqual(self.pattern_faults(), [], "cells changed by the refused paste")
         self.assertIsNone(self.s.program.poll(), "the program runs on")
+        # The keyboard is the window's again: the same key brings the box back.
+        self.s.key("ctrl+shift+v")
+        again = _wait_for("the box again", lambda: (self.boxes() or [None])[0], timeout=10)
+        self.s.key("Return")
+        _wait_for("the box to close again", lambda: again not in self.boxes(), timeout=5)
 
     def test_a_refused_paste_shows_the_box_over_the_window_and_enter_closes_it(self):
         self.start()

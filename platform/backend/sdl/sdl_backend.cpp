@@ -217,16 +217,34 @@ void SdlBackend::ChooseScaleFromResources(SdlWindow& window, const TRect& bounds
 }
 
 void SdlBackend::DestroyWindow(WindowId window) {
-    std::erase_if(windows_, [&](const auto& w) { return w->Id() == window; });
+    const SdlWindow* w = Find(window);
+    const WindowId heir = w != nullptr ? KeyboardHeir(*w) : kNoWindow;
+    std::erase_if(windows_, [&](const auto& each) { return each->Id() == window; });
+    HandKeyboardTo(heir);
 }
 
 void SdlBackend::ShowWindow(WindowId window, bool visible) {
     SdlWindow* w = Find(window);
     if (w == nullptr)
         return;
+    const WindowId heir = visible ? kNoWindow : KeyboardHeir(*w);
     const bool was_hidden = w->Show(visible);
     if (visible)
         frame_pending_ = frame_pending_ || was_hidden;
+    HandKeyboardTo(heir);
+}
+
+WindowId SdlBackend::KeyboardHeir(const SdlWindow& leaving) const {
+    if (leaving.Kind() == WindowKind::Popup || leaving.Handle() != SDL_GetKeyboardFocus())
+        return kNoWindow;
+    return leaving.Owner();
+}
+
+// Without a window manager the keyboard of a window that goes away goes nowhere: its owner,
+// which the platform has made the active window again, takes it back.
+void SdlBackend::HandKeyboardTo(WindowId heir) {
+    if (const SdlWindow* owner = Find(heir); owner != nullptr && owner->Shown())
+        SDL_SetWindowInputFocus(owner->Handle());
 }
 
 void SdlBackend::RaiseWindow(WindowId window) {

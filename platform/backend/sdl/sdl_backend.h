@@ -65,6 +65,9 @@ private:
     // Returns false for what the platform has no use for.
     bool Translate(const SDL_Event& sdl, InputEvent& event);
     SdlWindow* Find(WindowId window) const;
+    // The window that takes the keyboard when `leaving` is hidden or destroyed, if any.
+    WindowId KeyboardHeir(const SdlWindow& leaving) const;
+    void HandKeyboardTo(WindowId heir);
     // The window an SDL event is about: by SDL's window id, or by its X window for X's own.
     SdlWindow* About(const SDL_Event& sdl) const;
     // The first window still there, which message boxes and the work area go by.

@@ -87,7 +87,7 @@ Uint32 KindFlags(WindowKind kind) {
 
 SdlWindow::SdlWindow(WindowId id, const TopLevelWindowOptions& wanted, const DisplayScale& scale,
                      SDL_Window* owner, bool x11)
-    : id_(id), kind_(wanted.kind), scale_(scale), place_(x11) {
+    : id_(id), kind_(wanted.kind), owner_(wanted.owner), scale_(scale), place_(x11) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | KindFlags(kind_);
     resizable_ = wanted.resizable && kind_ != WindowKind::Popup;
     if (resizable_)

@@ -29,6 +29,7 @@ public:
 
     WindowId Id() const { return id_; }
     WindowKind Kind() const { return kind_; }
+    WindowId Owner() const { return owner_; }
     SDL_Window* Handle() const { return window_; }
     uint32_t SdlId() const { return sdl_id_; }
     // The X window, 0 where SDL does not use X11.
@@ -38,6 +39,7 @@ public:
     void Rescale(const TRect& bounds);
     // Returns whether the window was hidden before.
     bool Show(bool visible);
+    bool Shown() const { return shown_; }
     void Raise();
     void SetTitle(const std::string& title);
     void SetIcon(int width, int height, const std::vector<uint32_t>& argb);
@@ -69,6 +71,7 @@ private:
 
     WindowId id_;
     WindowKind kind_;
+    WindowId owner_;
     const DisplayScale& scale_;
     SDL_Window* window_ = nullptr;
     uint32_t sdl_id_ = 0;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "editor/preview.h"
 #include "platform/controls/edit_context_menu.h"
 #include "platform/winapi/frame_layout.h"
 #include "platform/winapi/virtual_keys.h"
@@ -391,9 +392,10 @@ std::string Monkey::RandomText() {
 }
 
 std::string Monkey::CheckState() const {
-    // A refused paste of a pattern says so in a box; any other box is an error.
+    // A refused paste of a pattern or a set says so in a box; any other box is an error.
     for (const auto& box : robot_->MessageBoxes())
-        if (!box.text.starts_with("The clipboard holds no pattern: "))
+        if (!box.text.starts_with("The clipboard holds no pattern: ") &&
+            box.text != "The clipboard holds no text.")
             return "an error box was shown: " + box.caption + ": " + box.text;
     const std::vector<TShape*> cells = Cells();
     const std::vector<TumNumberEdit*> decs = DecimalEdits();
@@ -443,7 +445,7 @@ std::string Monkey::CheckPixels() const {
 
 bool Monkey::CellOnScreen(const TShape& cell, TPoint& where) const {
     // The cell's middle, in window coordinates; it is seen when every parent's client area
-    // holds it and the about panel does not cover it.
+    // holds it and neither the about panel nor the preview covers it.
     where = robot_->At(cell, cell.Width() / 2, cell.Height() / 2);
     const TRect window = robot_->backend().WindowBounds();
     const TPoint screen{window.Left + where.x, window.Top + where.y};
@@ -461,6 +463,14 @@ bool Monkey::CellOnScreen(const TShape& cell, TPoint& where) const {
         GetWindowRect(form_->mov1->Handle(), &panel);
         if (screen.x >= panel.Left && screen.x < panel.Right && screen.y >= panel.Top &&
             screen.y < panel.Bottom)
+            return false;
+    }
+    // The preview, a window of its own that stays above the main window, may lie over it.
+    if (form_->PreviewShown() && !IsIconic(form_->Handle())) {
+        RECT preview;
+        GetWindowRect(form_->Preview()->Handle(), &preview);
+        if (screen.x >= preview.Left && screen.x < preview.Right && screen.y >= preview.Top &&
+            screen.y < preview.Bottom)
             return false;
     }
     const dw::Raster& raster = robot_->Snapshot();

@@ -151,14 +151,14 @@ TEST_F(MenuOnScreen, ASubmenuAtTheWorkAreasEdgesTurns) {
 // The work area, not the window, bounds a menu: where neither side of the point has room, the
 // menu takes the side with more room and moves inside the work area.
 TEST_F(MenuOnScreen, AMenuWithNoRoomOnEitherSideMovesInsideTheWorkArea) {
-    robot.backend().SetWorkArea(Bounds(0, 0, 1024, 300));
+    robot.backend().SetWorkArea(Bounds(0, 0, 1024, 320));
     Place(100, 100, 246, 194);
     robot.Key(VK_SPACE, dw::kModAlt);
     ASSERT_TRUE(robot.MenuOpen());
     const TRect menu = Level(0);
-    ASSERT_GT(menu.Height(), 300 - 124) << "no room below the caption";
+    ASSERT_GT(menu.Height(), 320 - 124) << "no room below the caption";
     ASSERT_GT(menu.Height(), 124) << "nor above it, where there is less";
-    EXPECT_EQ(menu.Bottom, 300) << "below, moved up to the work area's bottom";
+    EXPECT_EQ(menu.Bottom, 320) << "below, moved up to the work area's bottom";
     EXPECT_GE(menu.Top, 0) << "whole on the work area";
     robot.Key(VK_ESCAPE);
 }

@@ -65,10 +65,10 @@ const EditOfRow kEditsOfRow3[] = {
 };
 
 TEST_F(NumberEditKeys, CtrlLetterKeysTypeNothingInAnyKindOfEdit) {
-    // Ctrl+H is Backspace's character (below); Ctrl+Y and Ctrl+Z are the window's.
+    // Ctrl+H is Backspace's character (below); Ctrl+P, Ctrl+Y and Ctrl+Z are the window's.
     std::vector<char> letters;
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-        if (letter != 'H' && letter != 'Y' && letter != 'Z')
+        if (letter != 'H' && letter != 'P' && letter != 'Y' && letter != 'Z')
             letters.push_back(letter);
     for (const EditOfRow& e : kEditsOfRow3) {
         SCOPED_TRACE(e.name);

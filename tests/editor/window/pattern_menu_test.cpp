@@ -59,7 +59,8 @@ TEST_F(PatternMenu, ThePatternsItemsFollowTheSystemsAfterASeparator) {
                                            "Copy a&ll glyphs\tCtrl+Shift+A",
                                            "Paste glyp&hs\tCtrl+Shift+G",
                                            "&Glyph",
-                                           "R&oll"};
+                                           "R&oll",
+                                           "Pre&view\tCtrl+P"};
     const int count = static_cast<int>(tail.size());
     ASSERT_GE(n, count + 6);
     for (int i = 0; i < count; ++i) {
@@ -105,7 +106,7 @@ TEST_F(PatternMenu, NoTwoItemsOfALevelShareAnAccessLetter) {
             letters += letter;
         }
         if (menu == Menu()) {
-            EXPECT_EQ(letters, "rmsnxcudypalhgo") << "the window menu's letters";
+            EXPECT_EQ(letters, "rmsnxcudypalhgov") << "the window menu's letters";
         }
     }
 }

@@ -524,4 +524,30 @@ TEST_F(ProgramMenuTest, AProgramAddsItemsAndSeesTheirMessages) {
     EXPECT_FALSE(tracker.IsOpen());
 }
 
+TEST_F(ProgramMenuTest, AProgramTakesItemsOut) {
+    const HMENU menu = GetSystemMenu(f->Handle(), FALSE);
+    const HMENU sub = CreatePopupMenu();
+    AppendMenuA(sub, MF_STRING, 0x20, "&Hex");
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&Pattern");
+    for (const UINT sc : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+        EXPECT_TRUE(DeleteMenu(menu, sc, MF_BYCOMMAND)) << "item " << sc;
+    EXPECT_FALSE(DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND)) << "an item already gone";
+    EXPECT_FALSE(DeleteMenu(menu, 0x20, MF_BYCOMMAND)) << "an item of a submenu is not its own";
+    EXPECT_TRUE(DeleteMenu(menu, 1, MF_BYPOSITION)) << "the separator, by position";
+    EXPECT_FALSE(DeleteMenu(menu, 9, MF_BYPOSITION)) << "no such position";
+    ASSERT_EQ(GetMenuItemCount(menu), 3);
+    EXPECT_EQ(GetMenuItemID(menu, 0), static_cast<UINT>(SC_MOVE));
+    EXPECT_EQ(GetMenuItemID(menu, 1), static_cast<UINT>(SC_CLOSE));
+    EXPECT_TRUE(DeleteMenu(menu, 2, MF_BYPOSITION)) << "a submenu's item";
+    EXPECT_FALSE(IsMenu(sub)) << "takes its submenu with it";
+    EXPECT_EQ(GetMenuItemCount(menu), 2);
+
+    robot.Key(VK_SPACE, dw::kModAlt);
+    ASSERT_TRUE(robot.MenuOpen());
+    EXPECT_TRUE(robot.MenuItem(0, "Move").has_value());
+    EXPECT_FALSE(robot.MenuItem(0, "Size").has_value()) << "what is gone is not shown";
+    DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
+    EXPECT_FALSE(robot.MenuOpen()) << "an open menu closes when an item goes";
+}
+
 } // namespace
