@@ -413,11 +413,20 @@ class Session:
 
 
 class Window:
-    """A top-level window of a session: where it is, and its points on the screen."""
+    """A top-level window of a session: where it is, and its points on the screen. At a
+    `scale` of N (DOTWRIGHT_SCALE) each of its pixels is N x N pixels of the screen."""
 
-    def __init__(self, session, wid):
-        self.s, self.wid = session, wid
+    def __init__(self, session, wid, scale=1):
+        self.s, self.wid, self.scale = session, wid, scale
         self.place()
+
+    @classmethod
+    def find(cls, session, title=TITLE, timeout=20, scale=1):
+        """Waits for the shown window titled `title`; the main window also until it is drawn."""
+        w = cls(session, session.window(title, timeout=timeout), scale=scale)
+        if isinstance(w, MainWindow):
+            w.wait_drawn()
+        return w
 
     def geometry(self):
         """The window's outer place as the X server has it now: x, y, width, height."""
@@ -429,9 +438,10 @@ class Window:
         return self.x, self.y, self.w, self.h
 
     def at(self, p):
-        """A point of the window, in window coordinates, on the screen, where the window was
-        last placed."""
-        return self.x + p[0], self.y + p[1]
+        """The screen point in the middle of the window's pixel p, where the window was last
+        placed."""
+        n = self.scale
+        return self.x + p[0] * n + n // 2, self.y + p[1] * n + n // 2
 
     def wait_geometry(self, want, what, timeout=5.0):
         """Waits until the window's place is `want`; then it is the window's place."""
@@ -463,13 +473,10 @@ class MainWindow(Window):
 
 
 def start_session(test, program=BINARY, args=(), title=TITLE, window_class=MainWindow, timeout=20,
-          **session_options):
+                  scale=1, **session_options):
     """Starts a session running `program`, closed when the test ends, and waits for its window
     titled `title`; for the main window, until it is drawn too. Returns the session and the
     window. `session_options` go to Session (env, window_manager, wm_config, width, height)."""
     s = Session(program, args, **session_options)
     test.addCleanup(s.close)
-    w = window_class(s, s.window(title, timeout=timeout))
-    if isinstance(w, MainWindow):
-        w.wait_drawn()
-    return s, w
+    return s, window_class.find(s, title, timeout, scale)

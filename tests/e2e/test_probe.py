@@ -32,8 +32,8 @@ CAPTION = (100, 10)
 class Probe(Window):
     """A probe window in a session: where it is, and what it said."""
 
-    def __init__(self, session, wid, launched=None):
-        super().__init__(session, wid)
+    def __init__(self, session, wid, launched=None, scale=1):
+        super().__init__(session, wid, scale)
         self._launched = launched
 
     def output(self):
