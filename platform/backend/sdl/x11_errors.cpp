@@ -10,14 +10,16 @@
 #include <cstdio>
 #include <cstring>
 
+// The display's record, for the names of its extensions; it defines min and max as macros.
+#include <X11/Xlibint.h>
+#undef min
+#undef max
+
 namespace dw {
 namespace {
 
-using ErrorHandler = int (*)(Display*, XErrorEvent*);
-
 // Xlib's handlers are plain functions, so what they need lives here, set once.
 struct Handlers {
-    ErrorHandler previous = nullptr; // Xlib's, which reports the error and ends the process
     pid_t process = 0;               // the process that installed them
     bool installed = false;
 };
@@ -32,16 +34,6 @@ bool RequestToAnotherWindow(unsigned char request) {
            request == X_ChangeWindowAttributes;
 }
 
-int OnError(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && RequestToAnotherWindow(error->request_code))
-        return 0;
-    // A requestor may name no valid property, or ask for more than the server can store.
-    if ((error->error_code == BadAlloc || error->error_code == BadAtom) &&
-        error->request_code == X_ChangeProperty)
-        return 0;
-    return Installed().previous != nullptr ? Installed().previous(display, error) : 0;
-}
-
 void WriteAll(int fd, const char* text, size_t length) {
     while (length > 0) {
         const ssize_t n = write(fd, text, length);
@@ -52,6 +44,60 @@ void WriteAll(int fd, const char* text, size_t length) {
         text += n;
         length -= static_cast<size_t>(n);
     }
+}
+
+// The request's name as Xlib's error database knows it: the core request by its number, an
+// extension's by the name it registered with the display and its minor number. No request goes
+// to the server: a handler must not make one.
+void RequestName(Display* display, const XErrorEvent& error, char* name, int size) {
+    char key[64];
+    if (error.request_code < 128) {
+        std::snprintf(key, sizeof key, "%d", error.request_code);
+    } else {
+        const _XExtension* extension = display->ext_procs;
+        while (extension != nullptr && extension->codes.major_opcode != error.request_code)
+            extension = extension->next;
+        if (extension == nullptr || extension->name == nullptr) {
+            std::snprintf(name, static_cast<size_t>(size), "request %d.%d", error.request_code,
+                          error.minor_code);
+            return;
+        }
+        std::snprintf(key, sizeof key, "%s.%d", extension->name, error.minor_code);
+    }
+    // The database lacks the newer extensions' requests: those go by extension and number.
+    char fallback[80];
+    if (error.request_code < 128)
+        std::snprintf(fallback, sizeof fallback, "request %d", error.request_code);
+    else
+        std::snprintf(fallback, sizeof fallback, "%s", key);
+    XGetErrorDatabaseText(display, "XRequest", key, fallback, name, size);
+}
+
+int OnError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && RequestToAnotherWindow(error->request_code))
+        return 0;
+    // A requestor may name no valid property, or ask for more than the server can store.
+    if ((error->error_code == BadAlloc || error->error_code == BadAtom) &&
+        error->request_code == X_ChangeProperty)
+        return 0;
+    // Anything else is a fault that leaves the program's picture of the server wrong: it ends
+    // as a lost connection does, and as at once, since every destructor would talk to X.
+    if (getpid() == Installed().process) {
+        std::fflush(stdout);
+        char code[128];
+        char request[128];
+        XGetErrorText(display, error->error_code, code, sizeof code);
+        // The name alone, without the explanation in brackets that follows it.
+        if (char* space = std::strchr(code, ' '))
+            *space = '\0';
+        RequestName(display, *error, request, sizeof request);
+        char line[320];
+        const int n = std::snprintf(line, sizeof line, "%s: X error %s on %s\n",
+                                    program_invocation_short_name, code, request);
+        if (n > 0)
+            WriteAll(STDERR_FILENO, line, std::min(static_cast<size_t>(n), sizeof line - 1));
+    }
+    _exit(1);
 }
 
 [[noreturn]] void LoseDisplay(Display* display) {
@@ -87,7 +133,7 @@ void InstallX11ErrorHandlers() {
         return;
     handlers.installed = true;
     handlers.process = getpid();
-    handlers.previous = XSetErrorHandler(OnError);
+    XSetErrorHandler(OnError);
     XSetIOErrorHandler(OnIOError);
     struct sigaction current {};
     if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {

@@ -9,7 +9,8 @@ namespace dw {
 // connection, to the window that waits; when that window is destroyed before the server gets to
 // the event, the server answers BadWindow. Requests to other programs' windows (serving and
 // fetching the clipboard) meet the same race. Those errors are harmless and are ignored; any
-// other goes to Xlib's default handler, which reports it and ends the process.
+// other is a fault: one line on standard error names the error and the request, then the
+// process ends at once with exit code 1, as for a lost connection.
 //
 // The loss of the connection (the server ended or the socket broke): one line on standard
 // error, then the process ends at once with exit code 1. No destructor runs, since every one of
