@@ -208,6 +208,7 @@ void SdlBackend::CreateWindow(const TopLevelWindowOptions& wanted) {
         throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     ChooseScaleFromResources(b);
     place_.Reset(scale_.ToPhysical(b));
+    place_.Attach(window_);
     resizable_ = wanted.resizable;
     resize_border_ = wanted.resize_border;
     UpdateResizeBand();
@@ -480,6 +481,8 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
 
 bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
     const bool placed_by_others = place_.Observe(sdl);
+    if (const auto size = place_.TakeCorrection(); size && window_ != nullptr)
+        SDL_SetWindowSize(window_, size->cx, size->cy);
     if (!pointer_seen_ && IsPointerEvent(sdl)) {
         pointer_seen_ = true;
         ApplyCursor();

@@ -2,10 +2,12 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "platform/system/geometry.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace dw {
 
@@ -26,6 +28,9 @@ public:
     explicit WindowPlace(bool ordered = false) : ordered_(ordered) {}
 
     void Reset(const TRect& bounds);
+    // Learns the window's X id (other windows' events come with SDL's too) and the screens'
+    // size, which is the largest a notice may give it.
+    void Attach(SDL_Window* window);
     // The program moved or sized the window.
     void Requested(const TRect& bounds);
     // Every event taken from the queue, in order. True for a move or resize that someone else
@@ -38,9 +43,15 @@ public:
     // once the window has moved under a pointer that stood still.
     std::optional<TPoint> Pointer() const { return pointer_; }
     TRect Bounds() const { return bounds_; }
+    // Once after a size change that Observe did not believe: the size SDL is to be set back
+    // to. Another program may send the window a notice of any size (a synthetic
+    // ConfigureNotify); only the server's own notices tell its real size, and that is kept to
+    // the largest.
+    std::optional<TSize> TakeCorrection() { return std::exchange(correction_, std::nullopt); }
 
 private:
-    void Configured(TPoint position, TSize size);
+    void Configured(TPoint position, TSize size, bool from_server);
+    TSize Believed(TSize size) const;
     bool Moved(TPoint position);
     bool Resized(TSize size);
     void Pointed(TPoint in_window, TPoint on_screen);
@@ -50,6 +61,11 @@ private:
     TPoint origin_;
     TSize size_;
     std::optional<TPoint> pointer_;
+    unsigned long window_ = 0;
+    TSize largest_{kMostCoordinate, kMostCoordinate};
+    // The size the server made the window with, or told in its last notice.
+    std::optional<TSize> real_size_;
+    std::optional<TSize> correction_;
     std::deque<TPoint> positions_;
     std::deque<TSize> sizes_;
 };
