@@ -168,9 +168,18 @@ void X11Clipboard::SettleDrain(uint64_t until) {
     if (!drain_)
         return;
     Run(*drain_, CurrentTime, until);
-    if (!drain_->Finished())
-        XDeleteProperty(display_, window_, property_);
+    if (!drain_->Finished() || drain_->Abandoned())
+        Retire();
     drain_.reset();
+}
+
+// The property an abandoned transfer came in is deleted and left to its owner: what it still
+// writes there is for nobody, and the next transfer comes in another one.
+void X11Clipboard::Retire() {
+    XDeleteProperty(display_, window_, property_);
+    const std::string name = "DW_SELECTION_" + std::to_string(++retired_);
+    property_ = XInternAtom(display_, name.c_str(), False);
+    XFlush(display_);
 }
 
 void X11Clipboard::Convert(Xid target, Xid time) {
@@ -199,6 +208,7 @@ std::string X11Clipboard::Text() {
     // The one property we receive in is free once an earlier refused transfer has ended.
     SettleDrain(start + kPasteMs / 4);
     DropStaleEvents();
+    drain_owner_ = owner;
     const Xid time = ServerTime();
     SelectionReader reader(kPasteLimits, now_());
     Convert(TargetAtom(reader.CurrentTarget()), time);
@@ -207,12 +217,10 @@ std::string X11Clipboard::Text() {
     const size_t refused = reader.refused_size();
     // Taken before a refused transfer's reader moves on to be drained; empty after a failure.
     std::string text = reader.TakeText();
-    if (!reader.Finished()) {
+    if (!reader.Finished())
         drain_.emplace(std::move(reader));
-    } else if (failure == SelectionReader::Failure::Stalled) {
-        XDeleteProperty(display_, window_, property_);
-        XFlush(display_);
-    }
+    else if (reader.Abandoned())
+        Retire();
     switch (failure) {
     case SelectionReader::Failure::TooLarge:
         throw std::runtime_error("The text on the clipboard is too large to paste (" +
@@ -227,6 +235,8 @@ std::string X11Clipboard::Text() {
     case SelectionReader::Failure::TooSlow:
         throw std::runtime_error("The program that holds the clipboard took too long to hand "
                                  "its text over; nothing was pasted.");
+    case SelectionReader::Failure::NoText:
+        throw std::runtime_error("The clipboard's owner did not hand its text over.");
     default:
         return text;
     }
@@ -234,7 +244,10 @@ std::string X11Clipboard::Text() {
 
 void X11Clipboard::Run(SelectionReader& reader, Xid time, uint64_t until) {
     for (;;) {
-        if (reader.Finished() || (reader.Answered() && now_() >= until))
+        // A late answer of an owner given up on is not waited for.
+        if (reader.Finished() ||
+            (reader.Answered() &&
+             (now_() >= until || reader.failure() == SelectionReader::Failure::Stalled)))
             return;
         const uint64_t deadline =
             reader.Answered() ? std::min(until, reader.Deadline()) : reader.Deadline();
@@ -277,7 +290,8 @@ void X11Clipboard::ReadAnswer(SelectionReader& reader, const XEvent& event, Xid 
 void X11Clipboard::ReadReply(SelectionReader& reader, Xid property) {
     Property p;
     if (!p.Get(display_, window_, property, kPasteLimits.most_bytes, true)) {
-        reader.Refused(now_());
+        // Named in the answer, but never written: no text.
+        reader.Replied(now_(), SelectionReader::Type::Other, 0, {}, false, 0);
         return;
     }
     if (p.after > 0)
@@ -307,13 +321,23 @@ void X11Clipboard::ReadPiece(SelectionReader& reader) {
     const bool keep = !reader.Draining();
     if (!p.Get(display_, window_, property_, keep ? kPasteLimits.most_bytes : 0, keep))
         return;
-    if (!keep || p.after > 0)
+    if (keep) {
+        if (p.after > 0)
+            XDeleteProperty(display_, window_, property_);
+        XFlush(display_);
+        reader.Piece(now_(), p.Bytes(), p.after > 0);
+        return;
+    }
+    // Nothing is drained for an owner that has lost the clipboard to another.
+    if (XGetSelectionOwner(display_, clipboard_) != drain_owner_) {
+        reader.Abandon();
+        return;
+    }
+    const size_t bytes = p.items + p.after;
+    reader.Drained(now_(), bytes, bytes == 0);
+    if (!reader.Abandoned())
         XDeleteProperty(display_, window_, property_);
     XFlush(display_);
-    if (keep)
-        reader.Piece(now_(), p.Bytes(), p.after > 0);
-    else
-        reader.Piece(now_(), p.after > 0 || p.items > 0 ? "-" : "", false);
 }
 
 bool X11Clipboard::HasText() {
@@ -357,6 +381,7 @@ bool X11Clipboard::ListsText(Xid property) {
         SelectionReader drain(kPasteLimits, now_());
         drain.Replied(now_(), SelectionReader::Type::Incr, 32, {}, false, SIZE_MAX);
         drain_.emplace(std::move(drain));
+        drain_owner_ = XGetSelectionOwner(display_, clipboard_);
         return true;
     }
     if (p.format != 32)
@@ -417,16 +442,16 @@ void X11Clipboard::Handle(const XEvent& event) {
 void X11Clipboard::OwnPropertyChanged(const XEvent& event) {
     if (event.xproperty.atom != property_ || event.xproperty.state != PropertyNewValue)
         return;
-    if (drain_) {
-        ReadPiece(*drain_);
-        if (drain_->Finished())
-            drain_.reset();
-    } else {
-        // A late answer to a request we gave up on: taken away, so that an owner that sends in
-        // pieces gets to its end instead of waiting for us for ever.
-        XDeleteProperty(display_, window_, property_);
-        XFlush(display_);
-    }
+    // A late answer to a request we gave up on is taken away too, so that an owner that sends
+    // in pieces gets to its end instead of waiting for us; within the drain's limits.
+    if (!drain_)
+        return;
+    ReadPiece(*drain_);
+    if (!drain_->Finished())
+        return;
+    if (drain_->Abandoned())
+        Retire();
+    drain_.reset();
 }
 
 // A requestor deleted the property of a transfer in pieces: it is ready for the next one.

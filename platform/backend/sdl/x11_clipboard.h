@@ -54,6 +54,7 @@ private:
     void DropStaleEvents();
     // Gives an earlier refused transfer until `until` to end, then abandons it.
     void SettleDrain(uint64_t until);
+    void Retire();
     void Convert(Xid target, Xid time);
     Xid TargetAtom(SelectionReader::Target target) const;
     void Read(SelectionReader& reader, const _XEvent& event, Xid time);
@@ -86,6 +87,10 @@ private:
     std::vector<std::unique_ptr<Send>> sends_;
     // An incremental transfer refused part way, still drained as the main loop runs.
     std::optional<SelectionReader> drain_;
+    // The owner that the drained transfer comes from.
+    Xid drain_owner_ = 0;
+    // How many properties abandoned transfers have left behind.
+    unsigned retired_ = 0;
 };
 
 } // namespace dw

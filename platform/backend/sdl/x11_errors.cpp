@@ -20,7 +20,7 @@ namespace {
 
 // Xlib's handlers are plain functions, so what they need lives here, set once.
 struct Handlers {
-    pid_t process = 0;               // the process that installed them
+    pid_t process = 0; // the process that installed them
     bool installed = false;
 };
 

@@ -211,8 +211,7 @@ int Manager() {
             }
             if (data != nullptr)
                 XFree(data);
-            XChangeProperty(o.d, r.requestor, r.property, XA_ATOM, 32, PropModeReplace, nullptr,
-                            0);
+            XChangeProperty(o.d, r.requestor, r.property, XA_ATOM, 32, PropModeReplace, nullptr, 0);
             Reply(o.d, r, r.property);
             XSetSelectionOwner(o.d, o.clipboard, o.w, CurrentTime);
             owning = true;
