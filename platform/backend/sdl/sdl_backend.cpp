@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/signal_watch.h"
 #include "platform/backend/sdl/x11_clipboard.h"
 #include "platform/backend/sdl/x11_errors.h"
 #include "platform/backend/sdl/x11_resources.h"
@@ -150,7 +150,11 @@ SdlBackend::SdlBackend() {
         !x_display.empty() && (!chosen || std::strstr(driver, "x11") != nullptr);
     if (may_use_x11)
         InstallX11ErrorHandlers();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    signals_ = std::make_unique<SignalWatch>(may_use_x11 && !wayland_display ? x_display : "");
+    const bool initialised = SDL_Init(SDL_INIT_VIDEO) == 0;
+    signals_->StartupEnded(initialised);
+    if (!initialised) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
         if (may_use_x11 && !wayland_display)
@@ -184,6 +188,7 @@ SdlBackend::~SdlBackend() {
     }
     DestroyWindow();
     SDL_DelEventWatch(WatchSurface, this);
+    signals_->SdlEnding();
     SDL_Quit();
 }
 
@@ -491,6 +496,7 @@ bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
     case SDL_DISPLAYEVENT:
         return false;
     case SDL_QUIT:
+        signals_->Answered();
         event.type = InputEvent::Type::Close;
         return true;
     case SDL_WINDOWEVENT:
@@ -654,17 +660,9 @@ void SdlBackend::ShowMessageBox(const std::string& caption, const std::string& t
     // Also for logs and for a box that cannot show.
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     std::fflush(stderr);
-    // The box runs a loop of its own that never looks at SDL's quit flag, so SIGTERM and
-    // SIGINT would go unheard until it is closed: meanwhile they end the program outright.
-    struct sigaction term_before {
-    }, int_before{}, plain{};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
-    sigaction(SIGTERM, &plain, &term_before);
-    sigaction(SIGINT, &plain, &int_before);
+    // The box runs a loop of its own, which takes no quit event: a signal meanwhile ends the
+    // program as a blocked one (SignalWatch).
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_);
-    sigaction(SIGTERM, &term_before, nullptr);
-    sigaction(SIGINT, &int_before, nullptr);
     // The box is modal: what was typed or clicked into the window meanwhile is not for it.
     SDL_PumpEvents();
     for (const Uint32 type : {SDL_KEYDOWN, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN})

@@ -19,6 +19,7 @@ union SDL_Event;
 
 namespace dw {
 
+class SignalWatch;
 class X11Clipboard;
 
 // The real window: SDL2 with its window surface. Creating it initialises SDL's video; there is
@@ -108,6 +109,7 @@ private:
     };
     mutable std::optional<WorkAreaOf> work_area_;
     std::unique_ptr<X11Clipboard> selection_;
+    std::unique_ptr<SignalWatch> signals_;
 };
 
 // The backend for the running program. Throws std::runtime_error when no display can be opened.
