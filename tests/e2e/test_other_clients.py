@@ -22,6 +22,9 @@ CELL_1 = (PANEL[0] + 20 + 8, PANEL[1] + 16 + 8)
 DEC_1 = (PANEL[0] + 146 + 20, PANEL[1] + 15 + 10)
 TITLE_BUTTON = (262, 13)
 LIT = (0, 0, 0)
+# Ctrl+Shift+C with the first cell lit.
+PATTERN = ("byte customChar[8] = {\n  B10000,\n  B00000,\n  B00000,\n  B00000,\n"
+           "  B00000,\n  B00000,\n  B00000,\n  B00000\n};\n")
 
 
 def cpu_seconds(pid):
@@ -146,6 +149,48 @@ class OtherClients(unittest.TestCase):
                                  f"{mode}: row 1 keeps its value")
                 owner.kill()
                 self.s.close()
+
+    # -- a clipboard that outlives the program ------------------------------------------
+    def copy_pattern_and_close(self):
+        self.s.click(*self.at(CELL_1))
+        self.s.wait_pixel(*self.at(CELL_1), LIT)
+        self.s.key("ctrl+shift+c")
+        _wait_for("the pattern on the clipboard", lambda: self.s.clipboard() == PATTERN,
+                  timeout=5)
+        closed = time.monotonic()
+        self.s.signal(signal.SIGTERM)
+        code = self.s.wait_exit()
+        return code, time.monotonic() - closed
+
+    def test_a_clipboard_manager_keeps_the_copied_pattern(self):
+        need(self, "xclip")
+        self.start()
+        manager = self.s._spawn([XCLIENT, "manager"], env=self.s.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        self.addCleanup(manager.stdout.close)
+        self.addCleanup(manager.stderr.close)
+        self.assertEqual(manager.stdout.readline().strip(), "ready", "the manager serves")
+        code, took = self.copy_pattern_and_close()
+        self.assertEqual(code, 0, "the exit code")
+        self.assertLess(took, 1.0, f"closing took {took:.2f} s")
+        last = [None]
+
+        def pasted():
+            last[0] = self.s.clipboard()
+            return last[0] == PATTERN
+        try:
+            _wait_for("the pattern to paste", pasted, timeout=3)
+        except E2EError:
+            self.fail(f"after the program has ended the clipboard holds {last[0]!r}")
+        self.assertEqual(manager.stderr.readline().strip(), f"saved {len(PATTERN)} bytes",
+                         "the manager was handed the text")
+
+    def test_without_a_clipboard_manager_closing_is_not_delayed(self):
+        need(self, "xclip")
+        self.start()
+        code, took = self.copy_pattern_and_close()
+        self.assertEqual(code, 0, "the exit code")
+        self.assertLess(took, 0.3, f"closing took {took:.2f} s")
 
 
 if __name__ == "__main__":

@@ -181,6 +181,9 @@ SdlBackend::SdlBackend() {
 }
 
 SdlBackend::~SdlBackend() {
+    // Ended by a signal, the program has less than a second for all of it.
+    if (selection_)
+        selection_->HandOver(signals_->Signalled() ? 400 : 1500);
     selection_.reset();
     for (SDL_Cursor* cursor : cursors_) {
         if (cursor != nullptr)

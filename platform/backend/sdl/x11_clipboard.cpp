@@ -34,6 +34,15 @@ Bool IsForWindow(Display*, XEvent* event, XPointer window) {
                : False;
 }
 
+// While handing the clipboard over at exit, a requestor's property changes (the pieces of a
+// large text) matter too; SDL no longer looks at events.
+// NOLINTNEXTLINE(readability-non-const-parameter): the predicate type of XCheckIfEvent
+Bool IsForHandOver(Display* display, XEvent* event, XPointer window) {
+    return event->type == PropertyNotify || event->type == DestroyNotify
+               ? True
+               : IsForWindow(display, event, window);
+}
+
 std::string Megabytes(size_t bytes) {
     return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
 }
@@ -94,8 +103,10 @@ X11Clipboard::X11Clipboard(Display* display, std::function<uint64_t()> now)
     attributes.event_mask = PropertyChangeMask;
     window_ = XCreateWindow(display_, DefaultRootWindow(display_), -10, -10, 1, 1, 0, 0, InputOnly,
                             CopyFromParent, CWEventMask, &attributes);
-    const char* names[] = {"CLIPBOARD",     "TARGETS", "TIMESTAMP",    "UTF8_STRING", "TEXT",
-                           "COMPOUND_TEXT", "INCR",    "DW_SELECTION", "DW_TIMESTAMP"};
+    const char* names[] = {
+        "CLIPBOARD",         "TARGETS",      "TIMESTAMP",      "UTF8_STRING",  "TEXT",
+        "COMPOUND_TEXT",     "INCR",         "DW_SELECTION",   "DW_TIMESTAMP", "MULTIPLE",
+        "CLIPBOARD_MANAGER", "SAVE_TARGETS", "DW_SAVE_TARGETS"};
     Atom atoms[std::size(names)] = {};
     XInternAtoms(display_, const_cast<char**>(names), static_cast<int>(std::size(names)), False,
                  atoms);
@@ -108,6 +119,10 @@ X11Clipboard::X11Clipboard(Display* display, std::function<uint64_t()> now)
     incr_ = atoms[6];
     property_ = atoms[7];
     stamp_ = atoms[8];
+    multiple_ = atoms[9];
+    manager_ = atoms[10];
+    save_targets_ = atoms[11];
+    save_property_ = atoms[12];
 }
 
 X11Clipboard::~X11Clipboard() {
@@ -128,11 +143,12 @@ X11Clipboard::Xid X11Clipboard::ServerTime() {
     return CurrentTime;
 }
 
-bool X11Clipboard::NextOwnEvent(XEvent& event, uint64_t deadline) {
+bool X11Clipboard::NextOwnEvent(XEvent& event, uint64_t deadline, bool handing_over) {
     Window window = window_;
     for (;;) {
         // Reads what has arrived and flushes what we asked; leaves other windows' events to SDL.
-        if (XCheckIfEvent(display_, &event, IsForWindow, reinterpret_cast<XPointer>(&window)))
+        if (XCheckIfEvent(display_, &event, handing_over ? IsForHandOver : IsForWindow,
+                          reinterpret_cast<XPointer>(&window)))
             return true;
         if (!WaitReadable(deadline))
             return false;
@@ -400,6 +416,29 @@ void X11Clipboard::SetText(const std::string& text) {
     owned_ = XGetSelectionOwner(display_, clipboard_) == window_;
 }
 
+// The freedesktop clipboard manager's protocol: asked to save the targets we serve, the manager
+// fetches them from us while we wait for its answer.
+void X11Clipboard::HandOver(uint64_t most_ms) {
+    if (!owned_ || !own_utf8_ || XGetSelectionOwner(display_, manager_) == None ||
+        XGetSelectionOwner(display_, clipboard_) != window_)
+        return;
+    const uint64_t deadline = now_() + most_ms;
+    const Atom saved[] = {utf8_, XA_STRING, text_};
+    XChangeProperty(display_, window_, save_property_, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(saved),
+                    static_cast<int>(std::size(saved)));
+    XConvertSelection(display_, manager_, save_targets_, save_property_, window_, ServerTime());
+    XFlush(display_);
+    XEvent event;
+    while (NextOwnEvent(event, deadline, true)) {
+        if (event.type == SelectionNotify && event.xselection.selection == manager_ &&
+            event.xselection.target == save_targets_)
+            break;
+        Handle(event);
+    }
+    XDeleteProperty(display_, window_, save_property_);
+}
+
 void X11Clipboard::HandleEvent(const SDL_Event& event) {
     if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr ||
         event.syswm.msg->subsystem != SDL_SYSWM_X11)
@@ -495,6 +534,8 @@ bool X11Clipboard::Answer(const XEvent& event, Xid property) {
                         static_cast<int>(std::size(offered)));
         return true;
     }
+    if (request.target == multiple_)
+        return AnswerMultiple(event, property);
     if (request.target == timestamp_) {
         const long time = static_cast<long>(owned_since_);
         XChangeProperty(display_, request.requestor, property, XA_INTEGER, 32, PropModeReplace,
@@ -529,6 +570,28 @@ bool X11Clipboard::Answer(const XEvent& event, Xid property) {
              SelectionSender(data, std::min(MostPerRequest(), kMostPiece), now_())}));
     XChangeProperty(display_, request.requestor, property, incr_, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&size), 1);
+    return true;
+}
+
+// Several targets in one request: the requestor's property lists pairs of a target and the
+// property for it; a target we cannot give has its property replaced by None.
+bool X11Clipboard::AnswerMultiple(const XEvent& event, Xid property) {
+    const Window requestor = event.xselectionrequest.requestor;
+    Property pairs;
+    if (!pairs.Get(display_, requestor, property, 1u << 16, false) || pairs.format != 32)
+        return false;
+    std::vector<long> answered(reinterpret_cast<const long*>(pairs.data),
+                               reinterpret_cast<const long*>(pairs.data) + pairs.items / 2 * 2);
+    for (size_t i = 0; i < answered.size(); i += 2) {
+        XEvent one = event;
+        one.xselectionrequest.target = static_cast<Atom>(answered[i]);
+        const Atom into = static_cast<Atom>(answered[i + 1]);
+        if (one.xselectionrequest.target == multiple_ || into == None || !Answer(one, into))
+            answered[i + 1] = None;
+    }
+    XChangeProperty(display_, requestor, property, pairs.type, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(answered.data()),
+                    static_cast<int>(answered.size()));
     return true;
 }
 

@@ -31,7 +31,7 @@ Handlers& Installed() {
 
 bool RequestToAnotherWindow(unsigned char request) {
     return request == X_SendEvent || request == X_ChangeProperty ||
-           request == X_ChangeWindowAttributes;
+           request == X_ChangeWindowAttributes || request == X_GetProperty;
 }
 
 void WriteAll(int fd, const char* text, size_t length) {
