@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <new>
 #include <stdexcept>
 
+#include "platform/backend/clipboard_memory.h"
 #include "platform/backend/sdl/selection_sender.h"
 #include "platform/system/windows1252.h"
 
@@ -62,13 +64,16 @@ struct Property {
         if (data != nullptr)
             XFree(data);
     }
-    // Deletes the property once it has been read whole.
+    // Deletes the property once it has been read whole. Throws std::bad_alloc when Xlib has
+    // no memory for it.
     bool Get(Display* display, Window window, Atom property, size_t most_bytes, bool take) {
         const long longs = static_cast<long>(std::min<size_t>(most_bytes / 4 + 1, LONG_MAX / 4));
-        return XGetWindowProperty(display, window, property, 0, longs, take ? True : False,
-                                  AnyPropertyType, &type, &format, &items, &after,
-                                  &data) == Success &&
-               type != None;
+        const int status =
+            XGetWindowProperty(display, window, property, 0, longs, take ? True : False,
+                               AnyPropertyType, &type, &format, &items, &after, &data);
+        if (status == BadAlloc)
+            throw std::bad_alloc();
+        return status == Success && type != None;
     }
     std::string_view Bytes() const {
         if (format != 8 || data == nullptr)
@@ -215,6 +220,18 @@ X11Clipboard::Xid X11Clipboard::TargetAtom(SelectionReader::Target target) const
 }
 
 std::string X11Clipboard::Text() {
+    incoming_ = received_ = 0;
+    try {
+        return Fetch();
+    } catch (const std::bad_alloc&) {
+        // Whatever the owner still sends is for nobody.
+        drain_.reset();
+        Retire();
+        throw std::runtime_error(ClipboardMemoryMessage(incoming_));
+    }
+}
+
+std::string X11Clipboard::Fetch() {
     const Window owner = XGetSelectionOwner(display_, clipboard_);
     if (owner == None)
         return {};
@@ -316,6 +333,7 @@ void X11Clipboard::ReadReply(SelectionReader& reader, Xid property) {
     size_t hint = 0;
     if (type == SelectionReader::Type::Incr && p.format == 32 && p.items > 0)
         hint = static_cast<uint32_t>(reinterpret_cast<const long*>(p.data)[0]);
+    incoming_ = type == SelectionReader::Type::Incr ? hint : p.items + p.after;
     reader.Replied(now_(), type, p.format, p.Bytes(), p.after > 0, hint);
 }
 
@@ -338,6 +356,8 @@ void X11Clipboard::ReadPiece(SelectionReader& reader) {
     if (!p.Get(display_, window_, property_, keep ? kPasteLimits.most_bytes : 0, keep))
         return;
     if (keep) {
+        received_ += p.items;
+        incoming_ = std::max(incoming_, received_);
         if (p.after > 0)
             XDeleteProperty(display_, window_, property_);
         XFlush(display_);
@@ -409,7 +429,13 @@ bool X11Clipboard::ListsText(Xid property) {
 }
 
 void X11Clipboard::SetText(const std::string& text) {
-    own_utf8_ = std::make_shared<const std::string>(text);
+    std::shared_ptr<const std::string> copy;
+    try {
+        copy = std::make_shared<const std::string>(text);
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error(ClipboardMemoryMessage(text.size()));
+    }
+    own_utf8_ = std::move(copy);
     own_latin1_.reset();
     owned_since_ = ServerTime();
     XSetSelectionOwner(display_, clipboard_, window_, owned_since_);
@@ -516,9 +542,13 @@ void X11Clipboard::Serve(const XEvent& event) {
     reply.selection = request.selection;
     reply.target = request.target;
     reply.time = request.time;
-    reply.property = owned_ && request.selection == clipboard_ && current && Answer(event, property)
-                         ? property
-                         : None;
+    reply.property = None;
+    // A requestor that asks for what does not fit in memory is refused.
+    try {
+        if (owned_ && request.selection == clipboard_ && current && Answer(event, property))
+            reply.property = property;
+    } catch (const std::bad_alloc&) {
+    }
     XEvent out{};
     out.xselection = reply;
     XSendEvent(display_, request.requestor, False, NoEventMask, &out);

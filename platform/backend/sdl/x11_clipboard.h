@@ -50,6 +50,7 @@ private:
     struct Send;
     using Xid = unsigned long; // Xlib's Window, Atom and Time
 
+    std::string Fetch();
     void Handle(const _XEvent& event);
     Xid ServerTime();
     // Waits for the next event of our own window until `deadline`; false when none came.
@@ -96,6 +97,10 @@ private:
     std::optional<SelectionReader> drain_;
     // The owner that the drained transfer comes from.
     Xid drain_owner_ = 0;
+    // The size of the text coming in, as far as it is known, for a paste that runs out of
+    // memory; and how much of it has come in pieces.
+    size_t incoming_ = 0;
+    size_t received_ = 0;
     // How many properties abandoned transfers have left behind.
     unsigned retired_ = 0;
 };
