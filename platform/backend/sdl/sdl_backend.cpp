@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -143,9 +144,19 @@ SdlBackend::SdlBackend() {
     const bool chosen = driver != nullptr && *driver != '\0';
     const std::string x_display = Environment("DISPLAY");
     const bool wayland_display = !Environment("WAYLAND_DISPLAY").empty();
+    // Without XDG_RUNTIME_DIR no Wayland server can be found (unless named by its path), and
+    // trying only adds Wayland's warning about it to the program's own message.
+    const bool wayland_reachable =
+        !Environment("XDG_RUNTIME_DIR").empty() || Environment("WAYLAND_DISPLAY").starts_with('/');
+    if (!chosen && x_display.empty() && !wayland_reachable)
+        throw std::runtime_error(wayland_display ? "cannot open a display: DISPLAY is not set, "
+                                                   "and XDG_RUNTIME_DIR is not set for Wayland"
+                                                 : "cannot open a display: neither DISPLAY nor "
+                                                   "WAYLAND_DISPLAY is set");
     if (!chosen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER,
-                    !x_display.empty() && !wayland_display ? "x11" : "x11,wayland");
+                    (!x_display.empty() && !wayland_display) || !wayland_reachable ? "x11"
+                                                                                   : "x11,wayland");
     const bool may_use_x11 =
         !x_display.empty() && (!chosen || std::strstr(driver, "x11") != nullptr);
     if (may_use_x11)
@@ -153,12 +164,13 @@ SdlBackend::SdlBackend() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     signals_ = std::make_unique<SignalWatch>(may_use_x11 && !wayland_display ? x_display : "");
     const bool initialised = SDL_Init(SDL_INIT_VIDEO) == 0;
+    const int failed_with = errno;
     signals_->StartupEnded(initialised);
     if (!initialised) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
         if (may_use_x11 && !wayland_display)
-            throw std::runtime_error("no X server answers at display \"" + x_display + "\"");
+            throw std::runtime_error(X11ConnectionFailure(x_display, failed_with));
         if (x_display.empty() && !wayland_display && !chosen)
             throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY "
                                      "is set");

@@ -21,6 +21,7 @@ using std::chrono::milliseconds;
 constexpr milliseconds kStartupMs{10000};
 constexpr milliseconds kAnswerMs{500};
 constexpr milliseconds kEndMs{950};
+constexpr int kLookMs = 50;
 
 sigset_t Watched() {
     sigset_t set;
@@ -135,6 +136,9 @@ void SignalWatch::Watch() {
             const int startup = MillisecondsUntil(startup_by, now);
             timeout = timeout < 0 ? startup : std::min(timeout, startup);
         }
+        // Without a pipe to wake it (no file descriptor was left), the thread looks now and then.
+        if (wake_[0] < 0)
+            timeout = timeout < 0 ? kLookMs : std::min(timeout, kLookMs);
         pollfd fds[2] = {{signals_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
         if (poll(fds, 2, timeout) < 0 && errno != EINTR)
             return;

@@ -125,7 +125,41 @@ int OnIOError(Display* display) {
 // programs we start, an ignored one would be inherited.
 void OnBrokenPipe(int) {}
 
+bool SystemReason(int reason) {
+    switch (reason) {
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case ENOBUFS:
+    case EACCES:
+    case EPERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+std::string X11ConnectionFailure(const std::string& display, int failed_with) {
+    errno = 0;
+    Display* connection = XOpenDisplay(display.c_str());
+    int reason = errno;
+    if (connection != nullptr) {
+        // SDL makes a second connection beside its first.
+        errno = 0;
+        Display* second = XOpenDisplay(display.c_str());
+        reason = second == nullptr ? errno : failed_with;
+        if (second != nullptr)
+            XCloseDisplay(second);
+        XCloseDisplay(connection);
+        if (!SystemReason(reason))
+            return "cannot open the X display \"" + display + "\"";
+    }
+    if (SystemReason(reason))
+        return "cannot connect to the X display \"" + display + "\": " + std::strerror(reason);
+    return "no X server answers at display \"" + display + "\"";
+}
 
 void InstallX11ErrorHandlers() {
     Handlers& handlers = Installed();

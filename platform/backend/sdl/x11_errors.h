@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace dw {
 
 // Puts in this process's answers to the two kinds of trouble Xlib reports. Call it before SDL
@@ -16,5 +18,10 @@ namespace dw {
 // error, then the process ends at once with exit code 1. No destructor runs, since every one of
 // SDL's would wait on the dead connection.
 void InstallX11ErrorHandlers();
+
+// Why no connection to the X display `display` could be made, for the user: the system's
+// reason where it has one (too many open files, no memory), else that no server answers.
+// `failed_with` is errno as the failed attempt left it.
+std::string X11ConnectionFailure(const std::string& display, int failed_with);
 
 } // namespace dw
