@@ -227,7 +227,15 @@ void SdlBackend::CreateWindow(const TopLevelWindowOptions& wanted) {
     if (window_ == nullptr)
         throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     ChooseScaleFromResources(b);
-    place_.Reset(scale_.ToPhysical(b));
+    // Scaled, the stored place may leave the window off the screen.
+    const TRect stored = scale_.ToPhysical(b);
+    TRect placed = stored;
+    if (scale_.Factor() > 1 && !WorkArea().IsEmpty())
+        placed = FitOnWorkArea(stored, work_area_->area, scale_.Factor());
+    if (placed != stored)
+        SDL_SetWindowPosition(window_, placed.Left, placed.Top);
+    place_.Reset(placed);
+    place_.Refitted(stored, placed);
     place_.Attach(window_);
     resizable_ = wanted.resizable;
     resize_border_ = wanted.resize_border;
@@ -307,7 +315,7 @@ void SdlBackend::SetWindowBounds(const TRect& bounds) {
     // A place or size that someone else gave, in screen pixels, stays as long as the platform
     // asks for what it already has.
     const TRect had = scale_.ToLogical(current);
-    TRect target = scale_.ToPhysical(wanted);
+    TRect target = place_.Refit(scale_.ToPhysical(wanted));
     if (wanted.Left == had.Left && wanted.Top == had.Top)
         target = target.Offset(current.Left - target.Left, current.Top - target.Top);
     if (wanted.Width() == had.Width() && wanted.Height() == had.Height())
@@ -472,6 +480,13 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
         return false;
     // The platform waits only when it has nothing left to draw.
     frame_pending_ = false;
+    if (window_ != nullptr && place_.TakeRefit()) {
+        event = InputEvent{};
+        event.type = InputEvent::Type::Moved;
+        event.x = scale_.ToLogical(place_.Bounds().Left);
+        event.y = scale_.ToLogical(place_.Bounds().Top);
+        return true;
+    }
     SDL_Event sdl;
     for (;;) {
         int got = 0;

@@ -35,6 +35,33 @@ TSize SizeOf(const TRect& r) {
 
 } // namespace
 
+TRect FitOnWorkArea(const TRect& window, const TRect& work, int grid) {
+    if (work.IsEmpty())
+        return window;
+    grid = std::max(grid, 1);
+    auto fit = [grid](int at, int size, int least, int most) {
+        const int fitted = std::max(least, std::min(at, most - size));
+        if (fitted == at)
+            return at;
+        // Rounded down, unless that leaves the work area.
+        const int down = fitted - ((fitted % grid) + grid) % grid;
+        return down >= least ? down : down + grid;
+    };
+    return window.Offset(fit(window.Left, window.Width(), work.Left, work.Right) - window.Left,
+                         fit(window.Top, window.Height(), work.Top, work.Bottom) - window.Top);
+}
+
+void WindowPlace::Refitted(const TRect& stored, const TRect& fitted) {
+    if (PositionOf(stored) != PositionOf(fitted))
+        refit_from_ = PositionOf(stored);
+}
+
+TRect WindowPlace::Refit(const TRect& target) const {
+    if (!refit_from_ || PositionOf(target) != *refit_from_)
+        return target;
+    return target.Offset(bounds_.Left - target.Left, bounds_.Top - target.Top);
+}
+
 void WindowPlace::Reset(const TRect& bounds) {
     // The server made the window at that size.
     real_size_ = SizeOf(bounds);
@@ -43,6 +70,7 @@ void WindowPlace::Reset(const TRect& bounds) {
     origin_ = PositionOf(bounds);
     size_ = SizeOf(bounds);
     pointer_.reset();
+    refit_from_.reset();
     positions_.clear();
     sizes_.clear();
 }

@@ -22,12 +22,26 @@ namespace dw {
 //
 // SDL also echoes the program's own moves and sizes back, sometimes late and out of date.
 // Only what someone else did to the window (a window manager) is worth reporting.
+// The place for a window of `window`'s size on the work area `work`: its own where it fits there,
+// else moved just enough to fit, its top-left corner on the work area first. A place that is
+// moved goes to a multiple of `grid` (the scale, so that the window's own coordinates stay
+// whole), towards the work area's inside.
+TRect FitOnWorkArea(const TRect& window, const TRect& work, int grid = 1);
+
 class WindowPlace {
 public:
     // `ordered`: the video driver marks moves in the event stream (X11).
     explicit WindowPlace(bool ordered = false) : ordered_(ordered) {}
 
     void Reset(const TRect& bounds);
+    // The window was made at `fitted` instead of the place the program asked for, `stored`:
+    // until the program has been told (TakeRefit), a request for the stored place means the
+    // fitted one.
+    void Refitted(const TRect& stored, const TRect& fitted);
+    // The place the program's request `target` means.
+    TRect Refit(const TRect& target) const;
+    // Once after Refitted: true, and the program is to be told of the move.
+    bool TakeRefit() { return std::exchange(refit_from_, std::nullopt).has_value(); }
     // Learns the window's X id (other windows' events come with SDL's too) and the screens'
     // size, which is the largest a notice may give it.
     void Attach(SDL_Window* window);
@@ -66,6 +80,7 @@ private:
     // The size the server made the window with, or told in its last notice.
     std::optional<TSize> real_size_;
     std::optional<TSize> correction_;
+    std::optional<TPoint> refit_from_;
     std::deque<TPoint> positions_;
     std::deque<TSize> sizes_;
 };
