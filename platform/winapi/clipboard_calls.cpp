@@ -115,13 +115,18 @@ HANDLE GetClipboardData(UINT format) {
     const size_t size = desktop.size();
     try {
         std::string text = dw::PastedText(desktop);
-        desktop = {};
+        std::string().swap(desktop);
         clipboard.fetched = true;
         text.resize(std::min(text.size(), text.find('\0')));
         if (text.empty())
             return nullptr;
-        text += '\0';
-        clipboard.held = system->memory().Adopt(std::move(text));
+        // A copy of exactly the size with the NUL: appending to the full string would double
+        // its memory.
+        std::string held;
+        held.reserve(text.size() + 1);
+        held.append(text).push_back('\0');
+        std::string().swap(text);
+        clipboard.held = system->memory().Adopt(std::move(held));
         return clipboard.held;
     } catch (const std::bad_alloc&) {
         throw std::runtime_error(dw::ClipboardMemoryMessage(size));

@@ -5,6 +5,20 @@
 #include "platform/system/windows1252.h"
 
 namespace dw {
+namespace {
+
+// Makes room for `needed` bytes, doubling but never past `most`. std::string's own growth
+// doubles past it, which for a text near the limit takes twice its memory.
+void Grow(std::string& text, size_t needed, size_t most) {
+    if (needed <= text.capacity())
+        return;
+    std::string bigger;
+    bigger.reserve(std::max(needed, std::min(most, text.capacity() * 2)));
+    bigger.append(text);
+    text.swap(bigger);
+}
+
+} // namespace
 
 SelectionReader::SelectionReader(Limits limits, uint64_t now)
     : limits_(limits), start_(now), last_(now) {}
@@ -81,6 +95,7 @@ void SelectionReader::Piece(uint64_t now, std::string_view data, bool more) {
         Fail(Failure::TooLarge, now);
         return;
     }
+    Grow(data_, data_.size() + data.size(), limits_.most_bytes);
     data_.append(data);
 }
 
