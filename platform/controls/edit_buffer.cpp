@@ -48,15 +48,8 @@ void EditBuffer::MoveTo(int position, bool extend) {
 }
 
 bool EditBuffer::ReplaceSelection(std::string_view text, bool can_undo) {
-    // A large paste is copied once, into the text itself, where its case needs no change.
-    std::string cased;
-    std::string_view inserted = FirstLine(text);
-    if (case_ != LetterCase::Normal) {
-        cased = inserted;
-        ApplyCase(cased);
-        inserted = cased;
-    }
-    inserted = inserted.substr(0, static_cast<size_t>(RoomFor(static_cast<int>(inserted.size()))));
+    std::string inserted = Prepared(text);
+    inserted.resize(static_cast<size_t>(RoomFor(static_cast<int>(inserted.size()))));
     if (!can_undo)
         undo_.reset();
     run_open_ = false;
@@ -278,13 +271,9 @@ void EditBuffer::ApplyCase(std::string& text) const {
             c = static_cast<char>(LowerChar(static_cast<unsigned char>(c)));
 }
 
-std::string_view EditBuffer::FirstLine(std::string_view text) {
-    // Two single-character searches run far faster than find_first_of on a long paste.
-    return text.substr(0, std::min(text.find('\r'), text.find('\n')));
-}
-
 std::string EditBuffer::Prepared(std::string_view text) const {
-    std::string line(FirstLine(text));
+    // Two single-character searches run far faster than find_first_of on a long paste.
+    std::string line(text.substr(0, std::min(text.find('\r'), text.find('\n'))));
     ApplyCase(line);
     return line;
 }

@@ -107,7 +107,6 @@ private:
     void ApplyCase(std::string& text) const;
     // Text as insertion takes it: up to its first line break, in the edit's case.
     std::string Prepared(std::string_view text) const;
-    static std::string_view FirstLine(std::string_view text);
     // Replaces the selection, starting a new undo record when `can_undo`.
     void ReplaceRange(std::string_view text, bool can_undo);
     bool RunEndsAtCaret() const;

@@ -369,8 +369,9 @@ void X11Clipboard::ReadPiece(SelectionReader& reader) {
         reader.Abandon();
         return;
     }
+    // A late answer starts with the announcement of a transfer in pieces, which may be empty.
     const size_t bytes = p.items + p.after;
-    reader.Drained(now_(), bytes, bytes == 0);
+    reader.Drained(now_(), bytes, bytes == 0 && p.type != incr_);
     if (!reader.Abandoned())
         XDeleteProperty(display_, window_, property_);
     XFlush(display_);
