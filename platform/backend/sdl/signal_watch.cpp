@@ -15,7 +15,6 @@
 namespace dw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr milliseconds kStartupMs{10000};
@@ -46,14 +45,14 @@ void WriteLine(const std::string& line) {
     }
 }
 
-int MillisecondsUntil(Clock::time_point when, Clock::time_point now) {
+int MillisecondsUntil(SignalWatch::Clock::time_point when, SignalWatch::Clock::time_point now) {
     const auto left = std::chrono::ceil<milliseconds>(when - now).count();
     return static_cast<int>(std::clamp<long long>(left, 0, 60000));
 }
 
 } // namespace
 
-SignalWatch::SignalWatch(std::string display) {
+SignalWatch::SignalWatch(const std::string& display) {
     const sigset_t set = Watched();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     signals_ = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
@@ -114,49 +113,62 @@ void SignalWatch::Push() {
     SDL_PushEvent(&quit);
 }
 
+// Ends the process when a deadline has passed: the loop did not answer a signal in time, or
+// the start-up connection did not come up.
+void SignalWatch::EndOverdue(Clock::time_point now) const {
+    if (answer_by_ && ((!answered_ && now >= *answer_by_) || now >= *end_by_))
+        _exit(128 + pending_);
+    if (Connecting() && now >= startup_by_) {
+        WriteLine(no_server_line_);
+        _exit(1);
+    }
+}
+
+bool SignalWatch::Connecting() const {
+    return !no_server_line_.empty() && !startup_ended_;
+}
+
+// How long the thread may wait for a signal or a wake-up: -1 for ever.
+int SignalWatch::Timeout(Clock::time_point now) const {
+    int timeout = -1;
+    auto sooner = [&timeout](int ms) { timeout = timeout < 0 ? ms : std::min(timeout, ms); };
+    if (answer_by_)
+        sooner(MillisecondsUntil(answered_ ? *end_by_ : *answer_by_, now));
+    if (Connecting())
+        sooner(MillisecondsUntil(startup_by_, now));
+    // Without a pipe to wake it (no file descriptor was left), the thread looks now and then.
+    if (wake_[0] < 0)
+        sooner(kLookMs);
+    return timeout;
+}
+
+void SignalWatch::TakeSignal() {
+    signalfd_siginfo info{};
+    if (read(signals_, &info, sizeof info) != static_cast<ssize_t>(sizeof info))
+        return;
+    // A second signal while the program closes: the user insists.
+    if (pending_ != 0)
+        _exit(128 + static_cast<int>(info.ssi_signo));
+    pending_ = static_cast<int>(info.ssi_signo);
+    signalled_ = true;
+    answer_by_ = Clock::now() + kAnswerMs;
+    end_by_ = Clock::now() + kEndMs;
+}
+
 void SignalWatch::Watch() {
-    const Clock::time_point startup_by = Clock::now() + kStartupMs;
-    std::optional<Clock::time_point> answer_by;
-    std::optional<Clock::time_point> end_by;
-    int pending = 0;
+    startup_by_ = Clock::now() + kStartupMs;
     while (!stop_) {
         const Clock::time_point now = Clock::now();
-        // The loop did not take the close request: it is stuck, and only ending helps.
-        if (answer_by && ((!answered_ && now >= *answer_by) || now >= *end_by))
-            _exit(128 + pending);
-        const bool connecting = !no_server_line_.empty() && !startup_ended_;
-        if (connecting && now >= startup_by) {
-            WriteLine(no_server_line_);
-            _exit(1);
-        }
-        int timeout = -1;
-        if (answer_by)
-            timeout = MillisecondsUntil(answered_ ? *end_by : *answer_by, now);
-        if (connecting) {
-            const int startup = MillisecondsUntil(startup_by, now);
-            timeout = timeout < 0 ? startup : std::min(timeout, startup);
-        }
-        // Without a pipe to wake it (no file descriptor was left), the thread looks now and then.
-        if (wake_[0] < 0)
-            timeout = timeout < 0 ? kLookMs : std::min(timeout, kLookMs);
+        EndOverdue(now);
         pollfd fds[2] = {{signals_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        if (poll(fds, 2, timeout) < 0 && errno != EINTR)
+        if (poll(fds, 2, Timeout(now)) < 0 && errno != EINTR)
             return;
         char bytes[64];
         while (fds[1].revents != 0 && read(wake_[0], bytes, sizeof bytes) > 0) {
         }
-        signalfd_siginfo info{};
-        if ((fds[0].revents & POLLIN) != 0 &&
-            read(signals_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
-            // A second signal while the program closes: the user insists.
-            if (pending != 0)
-                _exit(128 + static_cast<int>(info.ssi_signo));
-            pending = static_cast<int>(info.ssi_signo);
-            signalled_ = true;
-            answer_by = Clock::now() + kAnswerMs;
-            end_by = Clock::now() + kEndMs;
-        }
-        if (pending != 0)
+        if ((fds[0].revents & POLLIN) != 0)
+            TakeSignal();
+        if (pending_ != 0)
             Push();
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -19,11 +21,13 @@ namespace dw {
 // server that accepts the connection and never answers.
 class SignalWatch {
 public:
+    using Clock = std::chrono::steady_clock;
+
     // Blocks the three signals in this thread, and so in every thread it starts from now on;
     // call it before any other thread exists. `display`, when not empty, is the X display that
     // start-up connects to: unless StartupEnded is called within 10 s, the process ends with 1
     // and the message that no server answers there.
-    explicit SignalWatch(std::string display);
+    explicit SignalWatch(const std::string& display);
     ~SignalWatch();
     SignalWatch(const SignalWatch&) = delete;
     SignalWatch& operator=(const SignalWatch&) = delete;
@@ -39,6 +43,10 @@ public:
 
 private:
     void Watch();
+    void EndOverdue(Clock::time_point now) const;
+    bool Connecting() const;
+    int Timeout(Clock::time_point now) const;
+    void TakeSignal();
     void Push();
     void Wake();
 
@@ -53,6 +61,11 @@ private:
     std::mutex sdl_mutex_;
     bool sdl_running_ = false;
     bool quit_pushed_ = false;
+    // The watching thread's own: the signal taken and its deadlines, the start-up's.
+    int pending_ = 0;
+    std::optional<Clock::time_point> answer_by_;
+    std::optional<Clock::time_point> end_by_;
+    Clock::time_point startup_by_;
     std::thread thread_;
 };
 
