@@ -120,13 +120,8 @@ HANDLE GetClipboardData(UINT format) {
         text.resize(std::min(text.size(), text.find('\0')));
         if (text.empty())
             return nullptr;
-        // A copy of exactly the size with the NUL: appending to the full string would double
-        // its memory.
-        std::string held;
-        held.reserve(text.size() + 1);
-        held.append(text).push_back('\0');
-        std::string().swap(text);
-        clipboard.held = system->memory().Adopt(std::move(held));
+        text += '\0';
+        clipboard.held = system->memory().Adopt(std::move(text));
         return clipboard.held;
     } catch (const std::bad_alloc&) {
         throw std::runtime_error(dw::ClipboardMemoryMessage(size));
