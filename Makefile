@@ -33,10 +33,10 @@ test: test-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # clang-tidy with the checks of .clang-tidy over our own sources, by the compile commands of the
-# test build; any finding fails.
+# test build; any finding fails, and only findings are printed.
 tidy: test-deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "^$(CURDIR)/($(subst $(space),|,$(SOURCE_DIRS)))/"
+	@tools/run-tidy.sh $(BUILD) $(JOBS) "^$(CURDIR)/($(subst $(space),|,$(SOURCE_DIRS)))/"
 
 # An optimised build of its own with the tests' programs (build-bench unless BUILD is given),
 # installed inside it; then the benchmark programs, start-up beside the bare SDL2 floor, the

@@ -133,15 +133,20 @@ void Tcustom::SetRows(const pattern::Rows& rows) {
     }
 }
 
-void Tcustom::RunStep(bool recorded, const std::function<void()>& body) {
+void Tcustom::RunStep(bool recorded, const std::function<void()>& body, int typed_row) {
     const bool outermost = step_depth_ == 0;
     auto end = [&] {
         --step_depth_;
         if (!outermost)
             return;
         const pattern::Rows now = CurrentRows();
-        if (recorded)
-            history_.Record(known_, now);
+        if (!recorded) {
+            typing_row_ = 0;
+        } else if (now != known_) {
+            const bool joined = typed_row != 0 && typed_row == typing_row_;
+            const bool kept = joined ? history_.Extend(now) : history_.Record(known_, now);
+            typing_row_ = kept ? typed_row : 0;
+        }
         known_ = now;
     };
     ++step_depth_;
@@ -164,7 +169,13 @@ bool Tcustom::ClipboardHasText() const {
 }
 
 void Tcustom::PastePattern() {
-    const pattern::ParseResult pasted = pattern::Parse(Clipboard().AsText());
+    // Read as the desktop holds it, so that a minus sign U+2212 is no '?'.
+    const std::string text = Clipboard().AsUtf8Text();
+    if (text.empty()) {
+        Application->MessageBox("The clipboard holds no text.", Application->Title());
+        return;
+    }
+    const pattern::ParseResult pasted = pattern::Parse(text);
     if (!pasted) {
         Application->MessageBox(pasted.refusal, Application->Title());
         return;
@@ -173,18 +184,46 @@ void Tcustom::PastePattern() {
 }
 
 void Tcustom::UndoPattern() {
-    if (const std::optional<pattern::Rows> rows = history_.Undo())
+    if (const std::optional<pattern::Rows> rows = history_.Undo()) {
         RunStep(false, [&] { SetRows(*rows); });
+        PutCaretAtEnd();
+    }
 }
 
 void Tcustom::RedoPattern() {
-    if (const std::optional<pattern::Rows> rows = history_.Redo())
+    if (const std::optional<pattern::Rows> rows = history_.Redo()) {
         RunStep(false, [&] { SetRows(*rows); });
+        PutCaretAtEnd();
+    }
+}
+
+void Tcustom::PutCaretAtEnd() {
+    if (auto* edit = dynamic_cast<TEdit*>(ActiveControl())) {
+        edit->SetSelStart(static_cast<int>(edit->Text().size()));
+        edit->SetSelLength(0);
+    }
+}
+
+int Tcustom::TypedRow(TObject* sender) const {
+    if (sender == nullptr || sender != keystroke_in_ || sender != ActiveControl())
+        return 0;
+    for (int row = 1; row <= kRows; ++row)
+        if (Dec(row) == sender)
+            return row;
+    return 0;
+}
+
+void Tcustom::FocusMoved(TWinControl* control) {
+    if (control != ActiveControl())
+        typing_row_ = 0;
+    TForm::FocusMoved(control);
 }
 
 // The window's own keys, whichever control has the focus; the control never sees them.
 void Tcustom::CMChildKey(TMessage& m) {
     const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    const bool clipboard_key = shift && (m.WParam == VK_INSERT || m.WParam == VK_DELETE);
+    keystroke_in_ = ctrl || clipboard_key ? nullptr : reinterpret_cast<TWinControl*>(m.LParam);
     if (!ctrl || GetKeyState(VK_MENU) < 0)
         return;
     switch (m.WParam) {
@@ -524,7 +563,8 @@ std::any Tcustom::MethodAddress(const AnsiString& name) {
     for (const auto& [handler_name, handler] : kNotifyHandlers)
         if (name == handler_name)
             return TNotifyEvent([this, handler = handler](TObject* sender) {
-                RunStep(true, [&] { (this->*handler)(sender); });
+                RunStep(
+                    true, [&] { (this->*handler)(sender); }, TypedRow(sender));
             });
     return TForm::MethodAddress(name);
 }

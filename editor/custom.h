@@ -196,8 +196,14 @@ private:
     // Sets every row as the operations do: the decimal edit's value, then the row's texts.
     void SetRows(const pattern::Rows& rows);
     // Runs `body`; when it is the outermost step and `recorded`, the change of the rows that it
-    // made is one step of the history.
-    void RunStep(bool recorded, const std::function<void()>& body);
+    // made is one step of the history. A change typed into the Dec edit of `typed_row` joins
+    // the step of the keystrokes before it in that edit, if nothing came between.
+    void RunStep(bool recorded, const std::function<void()>& body, int typed_row = 0);
+    // The row whose Dec edit `sender` is, when a keystroke in it made the change; else 0.
+    int TypedRow(TObject* sender) const;
+    // As after typing: the caret at the end of the focused edit's text, nothing selected.
+    void PutCaretAtEnd();
+    void FocusMoved(TWinControl* control) override;
     void CMChildKey(TMessage& m);
     // The pattern's commands at the end of the window menu.
     void AppendPatternMenu();
@@ -208,6 +214,11 @@ private:
     // The rows as the last step left them: a typed change is seen only once it is made.
     pattern::Rows known_{};
     int step_depth_ = 0;
+    // The row of the step that keystrokes in its Dec edit made, while the next may join it.
+    int typing_row_ = 0;
+    // The control that the last key went down in, unless it was one of the window's keys, a
+    // paste or a cut.
+    TWinControl* keystroke_in_ = nullptr;
     pattern::TextFormat last_format_ = pattern::TextFormat::Arduino;
     HMENU formats_menu_ = nullptr; // owned by the window menu
 };

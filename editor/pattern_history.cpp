@@ -2,13 +2,24 @@
 
 namespace pattern {
 
-void History::Record(const Rows& before, const Rows& after) {
+bool History::Record(const Rows& before, const Rows& after) {
     if (before == after || capacity_ == 0)
-        return;
+        return false;
     undone_.clear();
     if (done_.size() == capacity_)
         done_.pop_front();
     done_.push_back({before, after});
+    return true;
+}
+
+bool History::Extend(const Rows& after) {
+    if (done_.empty() || !undone_.empty())
+        return false;
+    done_.back().after = after;
+    if (done_.back().before != after)
+        return true;
+    done_.pop_back();
+    return false;
 }
 
 std::optional<Rows> History::Undo() {

@@ -16,8 +16,13 @@ public:
 
     explicit History(size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
 
-    // A step from `before` to `after`; it clears what could be redone. Equal rows are no step.
-    void Record(const Rows& before, const Rows& after);
+    // A step from `before` to `after`; it clears what could be redone. Equal rows are no step
+    // (false).
+    bool Record(const Rows& before, const Rows& after);
+    // Makes the newest step end at `after` instead, when it can still be undone and nothing was
+    // undone since: consecutive keystrokes are one step. A step that then changes nothing is
+    // dropped (false); false too when there was no such step to extend.
+    bool Extend(const Rows& after);
     // The rows to put back for the newest step, which can then be redone.
     std::optional<Rows> Undo();
     // The rows that the newest undone step gave, which can then be undone again.

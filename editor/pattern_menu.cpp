@@ -10,6 +10,7 @@ namespace {
 constexpr UINT kUndoId = 0x0100;
 constexpr UINT kRedoId = 0x0110;
 constexpr UINT kPasteId = 0x0120;
+constexpr UINT kCopyId = 0x0130;
 constexpr UINT kFirstFormatId = 0x0200;
 constexpr UINT kFormatCount = static_cast<UINT>(std::size(pattern::kTextFormats));
 
@@ -38,8 +39,9 @@ void Tcustom::AppendPatternMenu() {
                     pattern::Caption(pattern::kTextFormats[i]));
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING, kUndoId, "&Undo\tCtrl+Z");
-    AppendMenuA(menu, MF_STRING, kRedoId, "&Redo\tCtrl+Y");
+    AppendMenuA(menu, MF_STRING, kRedoId, "Re&do\tCtrl+Y");
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, kCopyId, "Cop&y pattern\tCtrl+Shift+C");
     AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(formats_menu_), "Copy &pattern as");
     AppendMenuA(menu, MF_STRING, kPasteId, "P&aste pattern\tCtrl+Shift+V");
 }
@@ -66,6 +68,8 @@ void Tcustom::WMSysCommand(TMessage& m) {
         UndoPattern();
     else if (id == kRedoId)
         RedoPattern();
+    else if (id == kCopyId)
+        CopyPattern();
     else if (id == kPasteId)
         PastePattern();
     else if (id >= FormatId(0u) && id <= FormatId(kFormatCount - 1))

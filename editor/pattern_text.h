@@ -32,10 +32,14 @@ struct ParseResult {
     explicit operator bool() const { return rows.has_value(); }
 };
 
-// Reads the first eight numbers after the text's first '=' (in the whole text when it has
-// none), skipping C and C++ comments and lines that begin with '#'. A number is decimal,
-// 0x/0X or $ and hexadecimal, 0b/0B and binary, or B and one to eight binary digits as a word;
-// it must lie in 0..255, and the row takes its low five bits.
+// Reads a pattern from a text of source code (UTF-8), skipping C and C++ comments and lines
+// that begin with '#': the first eight numbers of the first innermost pair of braces or
+// brackets that holds at least eight; when no pair does, the first eight after the text's
+// first '=', or of the whole text when it has none. A number is decimal, 0x/0X or $ and
+// hexadecimal, 0b/0B and binary, or B and one to eight binary digits as a word; it must lie in
+// 0..255, and the row takes its low five bits. A number that is negative (after '-' or U+2212),
+// no whole number (1.5), hexadecimal without a prefix (0E), or binary that is no binary or
+// too long, is refused, as is one out of range.
 ParseResult Parse(std::string_view text);
 
 } // namespace pattern

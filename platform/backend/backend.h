@@ -34,8 +34,24 @@ enum class WindowState { Normal, Minimized, Maximized };
 // What became of the desktop's opener: still running, or ended with success or failure.
 enum class OpenerState { Running, Opened, Failed };
 
-// One piece of raw input for the single top-level window. Positions are in window coordinates
-// (origin at the outer top-left corner, frame included) and, for dragging, on the screen.
+// Names one top-level window of the backend's. kNoWindow names none; an input event that
+// names none is for the first window made (the main one).
+enum class WindowId : uint32_t {};
+inline constexpr WindowId kNoWindow{};
+
+// What a top-level window is to the desktop.
+enum class WindowKind {
+    Normal, // an application window with a task-bar entry of its own (the main form)
+    Owned,  // stays above its owner, minimises with it; no task-bar entry of its own
+    Dialog, // an owned window that is transient for its owner, of the desktop's dialog type,
+            // and takes the keyboard as it shows, with or without a window manager
+    Popup,  // a menu: no frame, no task-bar entry, above every other window of the program's,
+            // never moved or decorated by a window manager, never takes the keyboard
+};
+
+// One piece of raw input for a top-level window, which it names. Positions are in that
+// window's coordinates (origin at its outer top-left corner, frame included) and, for
+// dragging, on the screen. Keys name the window that has the keyboard.
 struct InputEvent {
     enum class Type {
         MouseMove,
@@ -66,14 +82,17 @@ struct InputEvent {
     std::string text;
     int width = 0;
     int height = 0;
+    WindowId window = kNoWindow;
 };
 
-// What the one top-level window is created with.
+// What a top-level window is created with.
 struct TopLevelWindowOptions {
     TRect bounds; // outer rectangle on the screen
     std::string title;
     bool resizable = true;
     int resize_border = 4; // the outer band that sizes the window
+    WindowKind kind = WindowKind::Normal;
+    WindowId owner = kNoWindow; // for every kind but Normal
 };
 
 // The only seam to a real windowing system. It knows nothing of controls or messages. Every
@@ -82,33 +101,40 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // The top-level window. It is borderless: the platform draws the frame and caption itself.
-    virtual void CreateWindow(const TopLevelWindowOptions& wanted) = 0;
-    virtual void DestroyWindow() = 0;
-    virtual void ShowWindow(bool visible) = 0;
-    virtual void SetTitle(const std::string& title) = 0;
+    // The top-level windows. Each is borderless: the platform draws the frame and caption
+    // itself. A window is made hidden; its id stays unique for the backend's life.
+    virtual WindowId CreateWindow(const TopLevelWindowOptions& wanted) = 0;
+    virtual void DestroyWindow(WindowId window) = 0;
+    // Showing a window puts it on top of the program's other windows (a popup above them all)
+    // and, but for a popup, gives it the keyboard.
+    virtual void ShowWindow(WindowId window, bool visible) = 0;
+    // Puts a shown window on top of the program's other windows, a popup's below.
+    virtual void RaiseWindow(WindowId window) = 0;
+    virtual void SetTitle(WindowId window, const std::string& title) = 0;
     // A 32-bit picture with alpha in the top byte (0xAARRGGBB).
-    virtual void SetIcon(int width, int height, const std::vector<uint32_t>& argb) = 0;
-    virtual void SetWindowBounds(const TRect& bounds) = 0;
-    virtual TRect WindowBounds() const = 0;
-    virtual void SetWindowState(WindowState state) = 0;
+    virtual void SetIcon(WindowId window, int width, int height,
+                         const std::vector<uint32_t>& argb) = 0;
+    virtual void SetWindowBounds(WindowId window, const TRect& bounds) = 0;
+    virtual TRect WindowBounds(WindowId window) const = 0;
+    virtual void SetWindowState(WindowId window, WindowState state) = 0;
     virtual TRect WorkArea() const = 0; // where a maximised window goes
 
-    // Where the window's picture lives, for a raster of `width` x `height` to be drawn in place
+    // Where a window's picture lives, for a raster of `width` x `height` to be drawn in place
     // so that a present copies nothing: its first row and the pixels from one row to the next.
-    // None when the backend keeps no such picture. The pixels stay valid until the next
-    // LendPixels or DestroyWindow; Present may move a raster drawn in them elsewhere.
+    // None when the backend keeps no such picture. The pixels stay valid until the window's
+    // next LendPixels or DestroyWindow; Present may move a raster drawn in them elsewhere.
     struct LentPixels {
         uint32_t* pixels = nullptr;
         size_t pitch = 0;
     };
-    virtual std::optional<LentPixels> LendPixels(int /*width*/, int /*height*/) {
+    virtual std::optional<LentPixels> LendPixels(WindowId /*window*/, int /*width*/,
+                                                 int /*height*/) {
         return std::nullopt;
     }
     // Shows the given parts of the raster, which covers the whole window. A raster drawn in
     // lent pixels that the backend has to give up meanwhile (the window was resized) is moved,
     // its picture kept, into new lent pixels or storage of its own.
-    virtual void Present(Raster& raster, const std::vector<TRect>& dirty) = 0;
+    virtual void Present(WindowId window, Raster& raster, const std::vector<TRect>& dirty) = 0;
 
     // Waits for the next input event until `deadline` (a Now() value), or for ever without one.
     // Returns false when the deadline passed first.
@@ -123,9 +149,13 @@ public:
     // Whether a paste would find text, without fetching it; never throws.
     virtual bool HasClipboardText() { return !ClipboardText().empty(); }
 
+    // The pointer's shape over every window of the program's.
     virtual void SetCursor(CursorShape shape) = 0;
-    // While captured, mouse events arrive even when the pointer is outside the window.
+    // While captured, mouse events arrive even when the pointer is outside the program's
+    // windows, for the window that had the pointer when the capture began.
     virtual void CaptureMouse(bool capture) = 0;
+    // Puts the pointer at a point of the screen, in the units of the events' screen positions.
+    virtual void WarpPointer(TPoint screen) = 0;
 
     // A modal message box with one OK button.
     virtual void ShowMessageBox(const std::string& caption, const std::string& text) = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "platform/backend/clipboard_memory.h"
 #include "platform/winapi/clipboard_calls.h"
@@ -27,25 +28,34 @@ private:
     bool open_;
 };
 
-} // namespace
-
-AnsiString TClipboard::AsText() const {
+// The clipboard's text in a format, or nothing.
+std::string TextIn(UINT format) {
     OpenClipboardScope clipboard;
     if (!clipboard.IsOpen())
         return {};
-    const HANDLE data = GetClipboardData(CF_TEXT);
+    const HANDLE data = GetClipboardData(format);
     const auto* bytes = static_cast<const char*>(GlobalLock(data));
     if (bytes == nullptr)
         return {};
     const size_t size = strnlen(bytes, GlobalSize(data));
     try {
-        AnsiString text(bytes, size);
+        std::string text(bytes, size);
         GlobalUnlock(data);
         return text;
     } catch (const std::bad_alloc&) {
         GlobalUnlock(data);
         throw std::runtime_error(dw::ClipboardMemoryMessage(size));
     }
+}
+
+} // namespace
+
+AnsiString TClipboard::AsText() const {
+    return TextIn(CF_TEXT);
+}
+
+std::string TClipboard::AsUtf8Text() const {
+    return TextIn(CF_UTF8TEXT);
 }
 
 void TClipboard::SetAsText(const AnsiString& text) {

@@ -49,8 +49,8 @@ void Text(const DeviceContext& dc, int x, int y, const AccelText& text, TColor c
 } // namespace
 
 MenuLevel::MenuLevel(HWND root, WNDPROC proc, const TFont& font) : root_(root), font_(font) {
-    hwnd_ = CreateWindowExA(0, nullptr, "", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, root,
-                            std::move(proc));
+    hwnd_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, "", WS_POPUP, 0, 0, 0, 0,
+                            root, std::move(proc));
 }
 
 MenuLevel::~MenuLevel() {
@@ -65,7 +65,6 @@ void MenuLevel::Load(HMENU menu) {
     const int n = std::max(GetMenuItemCount(menu), 0);
     int caption_width = 0, shortcut_width = 0;
     int height = 2 * kBorder;
-    const FontHandle* font = font_.Handle();
     for (int i = 0; i < n; ++i) {
         const UINT pos = static_cast<UINT>(i);
         const UINT state = GetMenuState(menu, pos, MF_BYPOSITION);
@@ -74,6 +73,12 @@ void MenuLevel::Load(HMENU menu) {
         item.enabled = (state & (MF_GRAYED | MF_DISABLED)) == 0;
         item.checked = (state & MF_CHECKED) != 0;
         item.radio = (state & MFT_RADIOCHECK) != 0;
+        item.is_default = (state & MF_DEFAULT) != 0 && !item.separator;
+        if (item.is_default && bold_ == nullptr) {
+            bold_ = std::make_unique<TFont>();
+            bold_->Assign(font_);
+            bold_->SetStyle(font_.Style() + TFontStyles{fsBold});
+        }
         item.submenu = GetSubMenu(menu, i);
         item.id = item.submenu != nullptr ? 0 : GetMenuItemID(menu, i);
         std::string text(static_cast<size_t>(GetMenuStringA(menu, pos, nullptr, 0, MF_BYPOSITION)),
@@ -83,6 +88,7 @@ void MenuLevel::Load(HMENU menu) {
         item.caption = text.substr(0, tab);
         if (tab != std::string::npos)
             item.shortcut = text.substr(tab + 1);
+        const FontHandle* font = FontOf(item);
         if (!item.separator && font != nullptr) {
             caption_width =
                 std::max(caption_width, font->TextWidth(ParseAccel(item.caption).shown));
@@ -111,10 +117,15 @@ void MenuLevel::Hide() {
 }
 
 bool MenuLevel::Usable(int index) const {
-    if (index < 0 || index >= Count())
-        return false;
-    const Item& item = items_[static_cast<size_t>(index)];
-    return !item.separator && item.enabled;
+    return Highlightable(index) && items_[static_cast<size_t>(index)].enabled;
+}
+
+bool MenuLevel::Highlightable(int index) const {
+    return index >= 0 && index < Count() && !items_[static_cast<size_t>(index)].separator;
+}
+
+const FontHandle* MenuLevel::FontOf(const Item& item) const {
+    return item.is_default && bold_ != nullptr ? bold_->Handle() : font_.Handle();
 }
 
 TRect MenuLevel::ItemRect(int index) const {
@@ -166,6 +177,7 @@ void MenuLevel::Paint() {
 void MenuLevel::PaintItem(const DeviceContext& dc, int index) const {
     const Item& item = items_[static_cast<size_t>(index)];
     DeviceContext d = dc;
+    d.font = FontOf(item);
     RECT r = ItemRect(index);
     if (item.separator) {
         const int mid = (r.Top + r.Bottom) / 2 - 1;

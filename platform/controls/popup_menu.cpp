@@ -1,6 +1,7 @@
 #include "platform/controls/popup_menu.h"
 
 #include "platform/controls/accel_text.h"
+#include "platform/controls/menu_placement.h"
 #include "platform/graphics/font.h"
 #include "platform/winapi/char_codes.h"
 #include "platform/winapi/system_metrics.h"
@@ -49,7 +50,7 @@ void PopupMenu::Open(Request request) {
     const HWND root = GetAncestor(request.owner, GA_ROOT);
     if (root == nullptr || !IsMenu(request.menu))
         return;
-    // The levels live in one top-level window; another one needs windows of its own.
+    // The levels belong to one top-level window; another one needs windows of its own.
     if (!levels_.empty() &&
         (levels_.front()->Root() != root || !IsWindow(levels_.front()->Handle())))
         levels_.clear();
@@ -58,9 +59,7 @@ void PopupMenu::Open(Request request) {
     POINT cursor{};
     GetCursorPos(&cursor);
     pointer_ = cursor;
-    POINT at = request_.screen;
-    ScreenToClient(root, &at);
-    if (!ShowLevel(0, request_.menu, 0, at, request_.keyboard)) {
+    if (!ShowLevel(0, request_.menu, 0, request_.screen, request_.keyboard)) {
         request_ = {};
         return;
     }
@@ -107,31 +106,18 @@ bool PopupMenu::ShowLevel(int level, HMENU menu, int position, TPoint at, bool k
     l.Load(menu);
     if (l.Count() == 0)
         return false;
-    RECT area;
-    GetClientRect(root, &area);
-    const TSize size = l.Size();
-    int x = at.x, y = at.y;
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    TPoint place = at;
     if (level == 0) {
-        // Right of and below the point where it fits, else on the other side of it.
-        if (x + size.cx > area.Right)
-            x -= size.cx;
-        if (y + size.cy > area.Bottom)
-            y -= size.cy;
+        place = MenuPlacement::AtPoint(l.Size(), at, work);
     } else {
-        // Beside the parent's item, overlapping the parent's border, else on its other side.
         const MenuLevel& parent = Level(level - 1);
         const TRect item =
             parent.ItemRect(position).Offset(parent.Place().Left, parent.Place().Top);
-        x = parent.Place().Right - MenuLevel::kBorder;
-        if (x + size.cx > area.Right)
-            x = parent.Place().Left - size.cx + MenuLevel::kBorder;
-        y = item.Top - MenuLevel::kBorder;
-        if (y + size.cy > area.Bottom)
-            y = item.Bottom + MenuLevel::kBorder - size.cy;
+        place = MenuPlacement::BesideItem(l.Size(), parent.Place(), item, MenuLevel::kBorder, work);
     }
-    x = std::max(x, 0);
-    y = std::max(y, 0);
-    l.Show({x, y});
+    l.Show(place);
     depth_ = level + 1;
     if (keyboard)
         Home(false);
@@ -165,11 +151,11 @@ void PopupMenu::CloseFrom(int level) {
     depth_ = std::min(depth_, level);
 }
 
-std::pair<int, int> PopupMenu::Find(TPoint root_client) const {
+std::pair<int, int> PopupMenu::Find(TPoint screen) const {
     for (int l = depth_ - 1; l >= 0; --l) {
         const TRect place = Level(l).Place();
-        if (place.Contains(root_client))
-            return {l, Level(l).ItemAt({root_client.x - place.Left, root_client.y - place.Top})};
+        if (place.Contains(screen))
+            return {l, Level(l).ItemAt({screen.x - place.Left, screen.y - place.Top})};
     }
     return {-1, -1};
 }
@@ -273,7 +259,8 @@ void PopupMenu::Key(WPARAM vk) {
 
 void PopupMenu::Hover(int level, int index) {
     MenuLevel& l = Level(level);
-    const int hot = l.Usable(index) ? index : -1;
+    // A greyed item is highlighted too, as the classic menu does, though nothing chooses it.
+    const int hot = l.Highlightable(index) ? index : -1;
     // Below the pointer's level only the deepest can be without an open submenu.
     if (level < depth_ - 1)
         Deepest().SetHot(-1);
@@ -283,16 +270,15 @@ void PopupMenu::Hover(int level, int index) {
     const HWND first = Level(0).Handle();
     KillTimer(first, kSubmenuTimer);
     pending_level_ = level;
-    const bool has_submenu = hot >= 0 && l.Items()[static_cast<size_t>(hot)].submenu != nullptr;
+    const bool has_submenu =
+        l.Usable(hot) && l.Items()[static_cast<size_t>(hot)].submenu != nullptr;
     if (has_submenu || depth_ > level + 1)
         SetTimer(first, kSubmenuTimer, kSubmenuDelay);
 }
 
-void PopupMenu::Mouse(UINT msg, TPoint root_client) {
-    const auto [level, index] = Find(root_client);
+void PopupMenu::Mouse(UINT msg, TPoint screen) {
+    const auto [level, index] = Find(screen);
     if (msg == WM_MOUSEMOVE) {
-        POINT screen = root_client;
-        ClientToScreen(GetAncestor(Level(0).Handle(), GA_ROOT), &screen);
         if (screen == pointer_)
             return;
         pointer_ = screen;
@@ -315,8 +301,6 @@ void PopupMenu::Mouse(UINT msg, TPoint root_client) {
             }
             return;
         }
-        POINT screen = root_client;
-        ClientToScreen(GetAncestor(Level(0).Handle(), GA_ROOT), &screen);
         const bool again = !request_.anchor.IsEmpty() && request_.anchor.Contains(screen) &&
                            GetTickCount() - opened_at_ <= metrics::kDoubleClickTime;
         const auto double_click = request_.anchor_double_click;

@@ -11,8 +11,9 @@ class TFont;
 namespace dw {
 
 // The popup menu control: the one that shows every menu, the edit's context menu and the
-// window menu alike, with its submenus. Its levels are child windows of the top-level window,
-// raised above everything in it. While it is open the first level holds the mouse capture
+// window menu alike, with its submenus. Its levels are popup windows on the screen, owned by
+// the top-level window the menu is for, each placed as the classic platform places it on the
+// work area. While it is open the first level holds the mouse capture
 // and takes the keys, so nothing else in the window sees them: a click outside every level
 // closes them all and goes no further. The focus stays where it was.
 class PopupMenu : public MenuTracker {
@@ -42,19 +43,19 @@ private:
     LRESULT Proc(int level, HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
     MenuLevel& Level(int level) const { return *levels_[static_cast<size_t>(level)]; }
     MenuLevel& Deepest() const { return Level(depth_ - 1); }
-    // Shows `menu` as level `level`: the first at a point of the root's client area, a
-    // submenu beside item `position` of the level above.
+    // Shows `menu` as level `level`: the first at a point of the screen, a submenu beside item
+    // `position` of the level above.
     bool ShowLevel(int level, HMENU menu, int position, TPoint at, bool keyboard);
     void OpenSubmenu(int level, bool keyboard);
     void CloseFrom(int level);
-    // The level and item under a point of the root's client area; level -1 outside them all.
-    std::pair<int, int> Find(TPoint root_client) const;
+    // The level and item under a point of the screen; level -1 outside them all.
+    std::pair<int, int> Find(TPoint screen) const;
     void Step(int direction);
     void Home(bool end);
     void Choose(int level, int index, bool keyboard);
     void Key(WPARAM vk);
     void Letter(unsigned char c);
-    void Mouse(UINT msg, TPoint root_client);
+    void Mouse(UINT msg, TPoint screen);
     void Hover(int level, int index);
 
     std::unique_ptr<TFont> font_;

@@ -100,23 +100,29 @@ BOOL EmptyClipboard() {
 
 BOOL IsClipboardFormatAvailable(UINT format) {
     WindowSystem* system = WindowSystem::Get();
-    return system != nullptr && format == CF_TEXT && system->backend().HasClipboardText() ? TRUE
-                                                                                          : FALSE;
+    return system != nullptr && (format == CF_TEXT || format == CF_UTF8TEXT) &&
+                   system->backend().HasClipboardText()
+               ? TRUE
+               : FALSE;
 }
 
 HANDLE GetClipboardData(UINT format) {
     WindowSystem* system = OpenSystem();
-    if (system == nullptr || format != CF_TEXT)
+    if (system == nullptr || (format != CF_TEXT && format != CF_UTF8TEXT))
         return nullptr;
     dw::ClipboardState& clipboard = system->clipboard();
-    if (clipboard.held != nullptr || clipboard.emptied || clipboard.fetched)
+    if (clipboard.held_format == format && (clipboard.held != nullptr || clipboard.fetched))
         return clipboard.held;
+    if (clipboard.emptied)
+        return clipboard.held_format == format ? clipboard.held : nullptr;
+    Release(*system);
     std::string desktop = system->backend().ClipboardText();
     const size_t size = desktop.size();
     try {
-        std::string text = dw::PastedText(desktop);
+        std::string text = format == CF_TEXT ? dw::PastedText(desktop) : std::move(desktop);
         std::string().swap(desktop);
         clipboard.fetched = true;
+        clipboard.held_format = format;
         text.resize(std::min(text.size(), text.find('\0')));
         if (text.empty())
             return nullptr;
@@ -144,6 +150,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
     if (clipboard.held != data)
         Release(*system);
     clipboard.held = data;
+    clipboard.held_format = CF_TEXT;
     clipboard.emptied = false;
     return data;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/winapi/handles.h"
+#include "platform/winapi/win_types.h"
 
 namespace dw {
 
@@ -12,6 +13,8 @@ struct ClipboardState {
     bool open = false;
     HWND opener = nullptr;
     HGLOBAL held = nullptr;
+    // The format of what `held` holds, or of the fetch that found no text.
+    UINT held_format = 0;
     // The desktop's text was fetched in this opening, whether or not it had any: a fetch may
     // take seconds.
     bool fetched = false;

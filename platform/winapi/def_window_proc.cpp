@@ -68,8 +68,8 @@ LRESULT SetText(HWND hwnd, WindowRecord& w, LPARAM lparam) {
     WindowSystem* system = WindowSystem::Get();
     if ((w.style & WS_CAPTION) == WS_CAPTION)
         system->paint_scheduler().InvalidateFrame(w);
-    if (system->MainWindow() == hwnd)
-        system->backend().SetTitle(dw::DesktopText(w.text));
+    if (const dw::WindowId native = dw::WindowPlacement::OwnNative(hwnd); native != dw::kNoWindow)
+        system->backend().SetTitle(native, dw::DesktopText(w.text));
     return TRUE;
 }
 

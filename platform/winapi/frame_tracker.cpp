@@ -78,16 +78,12 @@ void FrameTracker::Motion(TPoint screen) {
         Cancel();
         return;
     }
-    if (keyboard_ && !mouse_anchored_) {
-        // The pointer's first place is where the mouse's part of the drag starts from.
-        if (kind_ == Kind::Size && hit_ == 0)
-            PickNearestEdge(screen);
-        mouse_anchored_ = true;
-        start_ = screen;
-        start_rect_ = w->rect;
-        return;
-    }
     const int dx = screen.x - start_.x, dy = screen.y - start_.y;
+    if (kind_ == Kind::Size && hit_ == 0) {
+        if (dx == 0 && dy == 0)
+            return;
+        PickEdgeToward(dx, dy);
+    }
     if (kind_ == Kind::Move || kind_ == Kind::Size) {
         Apply(dx, dy);
     } else if (kind_ == Kind::Button) {
@@ -125,12 +121,34 @@ void FrameTracker::StartKeyboard(HWND hwnd, WPARAM command) {
         return;
     kind_ = command == SC_SIZE ? Kind::Size : Kind::Move;
     keyboard_ = true;
-    mouse_anchored_ = false;
     hwnd_ = hwnd;
     hit_ = 0;
-    start_rect_ = origin_rect_ = w->rect;
+    origin_rect_ = w->rect;
     SendMessageA(hwnd, WM_ENTERSIZEMOVE, 0, 0);
     system_.SyncBackendCapture();
+    PlacePointer();
+}
+
+void FrameTracker::PlacePointer() {
+    const WindowRecord* w = system_.Find(hwnd_);
+    if (w == nullptr)
+        return;
+    const TRect r = w->rect;
+    const TPoint o = WindowTree::ScreenOrigin(*w);
+    TPoint at{o.x + r.Width() / 2, o.y + r.Height() / 2};
+    if (kind_ == Kind::Move) {
+        const TRect bar =
+            FrameLayout(w->style, w->ex_style, r.Width(), r.Height()).CaptionBar().Offset(o.x, o.y);
+        at = {(bar.Left + bar.Right) / 2, (bar.Top + bar.Bottom) / 2};
+    } else {
+        if (HasLeft(hit_) || HasRight(hit_))
+            at.x = HasLeft(hit_) ? o.x : o.x + r.Width() - 1;
+        if (HasTop(hit_) || HasBottom(hit_))
+            at.y = HasTop(hit_) ? o.y : o.y + r.Height() - 1;
+    }
+    start_ = at;
+    start_rect_ = r;
+    SetCursorPos(at.x, at.y);
 }
 
 void FrameTracker::PickEdge(int vk) {
@@ -145,19 +163,11 @@ void FrameTracker::PickEdge(int vk) {
     hit_ = EdgesCode(left, right, top, bottom);
 }
 
-void FrameTracker::PickNearestEdge(TPoint screen) {
-    const WindowRecord* w = system_.Find(hwnd_);
-    if (w == nullptr)
-        return;
-    const TRect& r = w->rect;
-    const int d[] = {std::abs(screen.x - r.Left), std::abs(screen.x - r.Right),
-                     std::abs(screen.y - r.Top), std::abs(screen.y - r.Bottom)};
-    const int codes[] = {HTLEFT, HTRIGHT, HTTOP, HTBOTTOM};
-    int best = 0;
-    for (int i = 1; i < 4; ++i)
-        if (d[i] < d[best])
-            best = i;
-    hit_ = codes[best];
+void FrameTracker::PickEdgeToward(int dx, int dy) {
+    if (std::abs(dx) >= std::abs(dy))
+        hit_ = dx < 0 ? HTLEFT : HTRIGHT;
+    else
+        hit_ = dy < 0 ? HTTOP : HTBOTTOM;
 }
 
 void FrameTracker::Key(int vk, bool ctrl) {
@@ -192,16 +202,17 @@ void FrameTracker::Key(int vk, bool ctrl) {
         if (!picked) {
             // The first arrow of an axis picks that axis's edge and sizes nothing yet.
             PickEdge(vk);
+            PlacePointer();
             return;
         }
     }
     const int step = ctrl ? 1 : 8;
     const int dx = vk == VK_LEFT ? -step : vk == VK_RIGHT ? step : 0;
     const int dy = vk == VK_UP ? -step : vk == VK_DOWN ? step : 0;
-    // Each key goes on from where the window is, and the mouse starts over from its next move.
+    // Each key goes on from where the window is, and the pointer goes along with it.
     start_rect_ = w->rect;
-    mouse_anchored_ = false;
     Apply(dx, dy);
+    PlacePointer();
 }
 
 void FrameTracker::End() {

@@ -22,9 +22,10 @@ public:
     // Ends the drag; a caption button released under the pointer sends its WM_SYSCOMMAND.
     void Release(TPoint screen);
     void Cancel();
-    // Moving (SC_MOVE) or sizing (SC_SIZE) from the keyboard: the arrows move the window or
-    // the picked edge, the mouse does once it moves, Enter or a click keeps the new place
-    // and Escape puts the window back.
+    // Moving (SC_MOVE) or sizing (SC_SIZE) from the keyboard: the pointer is put on the middle
+    // of the caption (moving) or of the window (sizing); the arrows move the window or the
+    // picked edge, and so does the mouse from its first motion (sizing: that motion's way
+    // picks the edge). Enter or a click keeps the new place and Escape puts the window back.
     void StartKeyboard(HWND hwnd, WPARAM command);
     bool Keyboard() const { return Active() && keyboard_; }
     void Key(int vk, bool ctrl);
@@ -38,7 +39,10 @@ private:
     // Moves or sizes the window from start_rect_ by (dx, dy), keeping the minimum size.
     void Apply(int dx, int dy);
     void PickEdge(int vk);
-    void PickNearestEdge(TPoint screen);
+    void PickEdgeToward(int dx, int dy);
+    // Puts the pointer where the keyboard drag's mouse part starts from: the caption's middle
+    // when moving, a picked edge's middle when sizing, else the window's middle.
+    void PlacePointer();
     void End();
 
     WindowSystem& system_;
@@ -49,8 +53,7 @@ private:
     TRect start_rect_;
     bool pressed_ = false;
     bool keyboard_ = false;
-    bool mouse_anchored_ = false; // the keyboard drag has taken the pointer's first place
-    TRect origin_rect_;           // where Escape puts the window back
+    TRect origin_rect_; // where Escape puts the window back
 };
 
 } // namespace dw

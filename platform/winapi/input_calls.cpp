@@ -66,6 +66,15 @@ BOOL GetCursorPos(POINT* point) {
     return TRUE;
 }
 
+BOOL SetCursorPos(int x, int y) {
+    WindowSystem* system = WindowSystem::Get();
+    if (system == nullptr)
+        return FALSE;
+    system->mouse().Warped({x, y});
+    system->backend().WarpPointer({x, y});
+    return TRUE;
+}
+
 namespace {
 
 constexpr uintptr_t kFirstCursor = 0x100;

@@ -116,8 +116,13 @@ void KeyboardRouter::KeyDown(const InputEvent& event) {
     drop_text_ = false;
     const bool alt = mods & kModAlt, ctrl = mods & kModCtrl;
     if (system_.tracker().Keyboard()) {
+        menu_key_.Cancel();
         drop_text_ = true;
         system_.tracker().Key(vk, ctrl);
+        return;
+    }
+    if (MenuKeyTook(vk, mods)) {
+        drop_text_ = true;
         return;
     }
     const bool sys = (alt && !ctrl) || vk == VK_F10;
@@ -144,10 +149,26 @@ void KeyboardRouter::KeyDown(const InputEvent& event) {
     }
 }
 
+bool KeyboardRouter::MenuKeyTook(int vk, unsigned mods) {
+    const bool free = system_.Find(system_.KeyGrab()) == nullptr && !system_.tracker().Active();
+    const MenuKey::Action action =
+        menu_key_.Down(vk, mods & (kModAlt | kModCtrl | kModShift), free);
+    if (action == MenuKey::Action::Pass)
+        return false;
+    if (action == MenuKey::Action::Open) {
+        const HWND target = Target();
+        const HWND root = target != nullptr ? GetAncestor(target, GA_ROOT) : nullptr;
+        if (root != nullptr)
+            system_.Guard([&] { SendMessageA(root, WM_SYSCOMMAND, SC_KEYMENU, ' '); });
+    }
+    return true;
+}
+
 void KeyboardRouter::KeyUp(const InputEvent& event) {
     const int vk = VirtualKeyOf(event.key);
     if (vk == 0)
         return;
+    menu_key_.Up(vk);
     KeyboardState& keys = system_.keys();
     const bool alt = keys.Down(VK_MENU) || (event.mods & kModAlt);
     const bool ctrl = event.mods & kModCtrl;

@@ -103,6 +103,29 @@ BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable) {
     return static_cast<BOOL>(before);
 }
 
+BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT by_position) {
+    dw::MenuTable* table = Table();
+    dw::MenuTable::Menu* m = table != nullptr ? table->Find(menu) : nullptr;
+    if (m == nullptr)
+        return FALSE;
+    dw::MenuTable::Item* chosen = nullptr;
+    if (item != static_cast<UINT>(-1)) {
+        if (by_position)
+            chosen = item < m->items.size() ? &m->items[item] : nullptr;
+        else
+            for (dw::MenuTable::Item& i : m->items)
+                if (i.submenu == nullptr && (i.flags & MF_SEPARATOR) == 0 && i.id == item)
+                    chosen = &i;
+        if (chosen == nullptr || (chosen->flags & MF_SEPARATOR) != 0)
+            return FALSE;
+    }
+    for (dw::MenuTable::Item& i : m->items)
+        i.flags &= ~MF_DEFAULT;
+    if (chosen != nullptr)
+        chosen->flags |= MF_DEFAULT;
+    return TRUE;
+}
+
 BOOL DestroyMenu(HMENU menu) {
     dw::MenuTable* table = Table();
     dw::MenuTable::Menu* m = table != nullptr ? table->Find(menu) : nullptr;

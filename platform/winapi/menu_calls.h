@@ -41,6 +41,9 @@ DWORD CheckMenuItem(HMENU menu, UINT id, UINT check);
 BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 // The previous MF_GRAYED | MF_DISABLED state, or -1 when there is no such item.
 BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable);
+// Makes one item of `menu` its default item, drawn in bold, and takes the mark off the others;
+// `item` (UINT)-1 leaves none. `by_position` TRUE names the item by its position.
+BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT by_position);
 BOOL DestroyMenu(HMENU menu);
 BOOL IsMenu(HMENU menu);
 

@@ -45,8 +45,8 @@ void MouseRouter::Handle(const InputEvent& event) {
     KeyboardState& keys = system_.keys();
     keys.SetModifiers(event.mods);
     TPoint screen = cursor_;
-    if (WindowRecord* main = system_.Find(system_.MainWindow()))
-        screen = {main->rect.Left + event.x, main->rect.Top + event.y};
+    if (WindowRecord* w = system_.Find(system_.FromNative(event.window)))
+        screen = {w->rect.Left + event.x, w->rect.Top + event.y};
     const TPoint drag{event.screen_x, event.screen_y};
     FrameTracker& tracker = system_.tracker();
     inside_ = event.type != InputEvent::Type::MouseLeave;
@@ -97,11 +97,14 @@ bool MouseRouter::Recheck() {
 }
 
 MouseRouter::Hit MouseRouter::HitTest(TPoint screen) {
-    Hit hit;
-    WindowRecord* main = system_.Find(system_.MainWindow());
-    if (main == nullptr || !main->Visible() || !Probe(main->handle, screen, hit))
-        return {};
-    return hit;
+    const std::vector<HWND> order = system_.ZOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Hit hit;
+        const WindowRecord* w = system_.Find(*it);
+        if (w != nullptr && w->Visible() && Probe(*it, screen, hit))
+            return hit;
+    }
+    return {};
 }
 
 bool MouseRouter::Probe(HWND hwnd, TPoint screen, Hit& hit) {
@@ -170,6 +173,10 @@ void MouseRouter::Button(MouseButton button, bool down, TPoint screen) {
         SetHover(hit.hwnd);
     } else {
         hit = HitTest(screen);
+        if (down && hit.hwnd != nullptr) {
+            ActivateUnder(hit.hwnd);
+            hit = HitTest(screen);
+        }
         SetHover(hit.hwnd);
         if (hit.hwnd == nullptr)
             return;
@@ -192,6 +199,17 @@ void MouseRouter::Button(MouseButton button, bool down, TPoint screen) {
         SendMessageA(hit.hwnd, msg, system_.keys().MouseKeys(), ClientPoint(*w, screen));
     else
         SendMessageA(hit.hwnd, msg, static_cast<WPARAM>(hit.code), MAKELPARAM(screen.x, screen.y));
+}
+
+// A press activates the top-level window it falls on, as the classic platform does before the
+// press itself goes to the window.
+void MouseRouter::ActivateUnder(HWND hwnd) {
+    WindowRecord* w = system_.Find(hwnd);
+    if (w == nullptr)
+        return;
+    const HWND root = WindowTree::Root(*w).handle;
+    if (root != system_.focus().Active())
+        system_.ActivateByClick(root);
 }
 
 // A second press of the same button on the same window, soon enough and near enough, is a

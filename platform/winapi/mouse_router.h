@@ -26,6 +26,8 @@ public:
     // its answer; a disabled window answers HTERROR for itself and its children.
     Hit HitTest(TPoint screen);
     TPoint CursorPos() const { return cursor_; }
+    // The pointer was put at a point by the program, before the backend reports it there.
+    void Warped(TPoint screen) { cursor_ = screen; }
     void Forget(const WindowRecord& window);
     // What lies under a pointer that stands still may have changed: a capture ended, or a
     // window moved, was shown or hidden. As Windows does, the loop then makes a mouse move of
@@ -47,6 +49,7 @@ private:
     void Move(TPoint screen);
     void Button(MouseButton button, bool down, TPoint screen);
     void SetHover(HWND hwnd);
+    void ActivateUnder(HWND hwnd);
     bool IsDoubleClick(HWND hwnd, MouseButton button, bool client, TPoint screen);
 
     WindowSystem& system_;

@@ -29,25 +29,70 @@ void Invert(Raster& raster, const TRect& r) {
 
 } // namespace
 
-void PaintScheduler::ResizeRaster(int width, int height) {
+PaintScheduler::Surface* PaintScheduler::SurfaceOf(HWND root) const {
+    for (const auto& s : surfaces_)
+        if (s->root == root && root != nullptr)
+            return s.get();
+    return nullptr;
+}
+
+PaintScheduler::Surface* PaintScheduler::SurfaceOf(const WindowRecord& window) const {
+    return SurfaceOf(WindowTree::Root(const_cast<WindowRecord&>(window)).handle);
+}
+
+Raster& PaintScheduler::raster() {
+    static Raster none;
+    Surface* s = SurfaceOf(system_.MainWindow());
+    return s != nullptr ? s->raster : none;
+}
+
+void PaintScheduler::AddSurface(WindowRecord& root, WindowId native) {
+    RemoveSurface(root.handle);
+    auto surface = std::make_unique<Surface>();
+    surface->root = root.handle;
+    surface->native = native;
+    surfaces_.push_back(std::move(surface));
+    ResizeRaster(root.handle, root.rect.Width(), root.rect.Height());
+}
+
+void PaintScheduler::RemoveSurface(HWND root) {
+    Surface* s = SurfaceOf(root);
+    if (s == nullptr)
+        return;
+    for (DcSlot& slot : dcs_)
+        if (slot.surface == s) {
+            slot.dc->raster = nullptr;
+            slot.dc->clip = {};
+            slot.area = {};
+            slot.surface = nullptr;
+        }
+    std::erase_if(surfaces_, [&](const auto& p) { return p.get() == s; });
+}
+
+void PaintScheduler::ResizeRaster(HWND root, int width, int height) {
+    Surface* s = SurfaceOf(root);
+    if (s == nullptr)
+        return;
+    Raster& raster = s->raster;
     // Borrowed pixels may belong to a window that is gone: they are asked for again.
-    if (raster_.Width() == width && raster_.Height() == height && !raster_.Borrowed())
+    if (raster.Width() == width && raster.Height() == height && !raster.Borrowed())
         return;
     // Drawing straight into the window's picture saves a copy of the whole window.
-    const auto lent =
-        width > 0 && height > 0 ? system_.backend().LendPixels(width, height) : std::nullopt;
+    const auto lent = width > 0 && height > 0
+                          ? system_.backend().LendPixels(s->native, width, height)
+                          : std::nullopt;
     if (lent) {
-        raster_.Borrow(lent->pixels, width, height, lent->pitch);
-        raster_.Fill(raster_.Bounds(), 0);
+        raster.Borrow(lent->pixels, width, height, lent->pitch);
+        raster.Fill(raster.Bounds(), 0);
     } else {
-        raster_.Resize(width, height);
+        raster.Resize(width, height);
     }
-    present_all_ = true;
-    presented_caret_.reset();
+    s->present_all = true;
+    s->presented_caret.reset();
 }
 
 void PaintScheduler::MarkNeeded(const WindowRecord& window) {
-    if (system_.IsMain(window))
+    if (SurfaceOf(window) != nullptr)
         needs_pass_ = true;
 }
 
@@ -121,17 +166,24 @@ bool PaintScheduler::PaintPass() {
     if (!needs_pass_)
         return false;
     needs_pass_ = false;
-    WindowRecord* root = system_.Find(system_.MainWindow());
-    if (root == nullptr)
-        return false;
-    const std::vector<Place> order = Order(*root);
+    // A window procedure may make or destroy surfaces meanwhile.
+    std::vector<HWND> roots;
+    for (const auto& s : surfaces_)
+        roots.push_back(s->root);
     bool painted = false;
-    for (size_t i = 0; i < order.size(); ++i) {
-        WindowRecord* w = system_.Find(order[i].hwnd);
-        if (w == nullptr || !WindowTree::ShownDeep(*w) || (w->update.IsEmpty() && !w->frame_dirty))
+    for (HWND r : roots) {
+        WindowRecord* root = system_.Find(r);
+        if (root == nullptr || SurfaceOf(r) == nullptr)
             continue;
-        painted = true;
-        PaintOne(*w, order, i);
+        const std::vector<Place> order = Order(*root);
+        for (size_t i = 0; i < order.size(); ++i) {
+            WindowRecord* w = system_.Find(order[i].hwnd);
+            if (w == nullptr || !WindowTree::ShownDeep(*w) ||
+                (w->update.IsEmpty() && !w->frame_dirty))
+                continue;
+            painted = true;
+            PaintOne(*w, order, i);
+        }
     }
     return painted;
 }
@@ -140,7 +192,7 @@ void PaintScheduler::PaintNow(WindowRecord& window) {
     if (!WindowTree::ShownDeep(window) || (window.update.IsEmpty() && !window.frame_dirty))
         return;
     const HWND hwnd = window.handle;
-    if (!system_.IsMain(window)) {
+    if (SurfaceOf(window) == nullptr) {
         Validate(window, nullptr);
         window.frame_dirty = false;
         return;
@@ -200,10 +252,11 @@ void PaintScheduler::Propagate(const std::vector<TRect>& areas, const std::vecto
     }
 }
 
-HDC PaintScheduler::NewDC(Raster* raster, TPoint origin, TRect clip) {
+HDC PaintScheduler::NewDC(Surface* surface, TPoint origin, TRect clip) {
+    Raster* raster = surface != nullptr ? &surface->raster : nullptr;
     auto slot = std::find_if(dcs_.begin(), dcs_.end(), [](const DcSlot& s) { return !s.in_use; });
     if (slot == dcs_.end()) {
-        dcs_.push_back({std::make_unique<DeviceContext>(), {}, false});
+        dcs_.push_back({std::make_unique<DeviceContext>(), {}, nullptr, false});
         slot = dcs_.end() - 1;
     }
     *slot->dc = DeviceContext{};
@@ -211,6 +264,7 @@ HDC PaintScheduler::NewDC(Raster* raster, TPoint origin, TRect clip) {
     slot->dc->origin = origin;
     slot->dc->clip = raster != nullptr ? clip.Intersect(raster->Bounds()) : TRect{};
     slot->area = slot->dc->clip;
+    slot->surface = surface;
     slot->in_use = true;
     return slot->dc.get();
 }
@@ -221,12 +275,12 @@ HDC PaintScheduler::BeginPaint(WindowRecord& window, PAINTSTRUCT* paint) {
     window.update = {};
     window.erase = false;
     window.painted = true;
-    const bool drawable = system_.IsMain(window) && WindowTree::ShownDeep(window);
+    Surface* surface = WindowTree::ShownDeep(window) ? SurfaceOf(window) : nullptr;
     const TRect client = WindowTree::ClientInRoot(window);
     const TRect clip = update.Offset(client.Left, client.Top)
                            .Intersect(client)
                            .Intersect(WindowTree::VisibleInRoot(window));
-    HDC dc = NewDC(drawable ? &raster_ : nullptr, {client.Left, client.Top}, clip);
+    HDC dc = NewDC(surface, {client.Left, client.Top}, clip);
     if (paint != nullptr) {
         paint->hdc = dc;
         paint->rcPaint = update;
@@ -244,13 +298,12 @@ HDC PaintScheduler::BeginPaint(WindowRecord& window, PAINTSTRUCT* paint) {
 HDC PaintScheduler::GetDC(WindowRecord* window, bool whole_window) {
     if (window == nullptr)
         return NewDC(nullptr, {}, {});
-    const bool drawable = system_.IsMain(*window) && WindowTree::ShownDeep(*window);
+    Surface* surface = WindowTree::ShownDeep(*window) ? SurfaceOf(*window) : nullptr;
     const TRect visible = WindowTree::VisibleInRoot(*window);
     if (whole_window)
-        return NewDC(drawable ? &raster_ : nullptr, WindowTree::OriginInRoot(*window), visible);
+        return NewDC(surface, WindowTree::OriginInRoot(*window), visible);
     const TRect client = WindowTree::ClientInRoot(*window);
-    return NewDC(drawable ? &raster_ : nullptr, {client.Left, client.Top},
-                 client.Intersect(visible));
+    return NewDC(surface, {client.Left, client.Top}, client.Intersect(visible));
 }
 
 bool PaintScheduler::ReleaseDC(HDC dc) {
@@ -258,89 +311,110 @@ bool PaintScheduler::ReleaseDC(HDC dc) {
                                    [&](const DcSlot& s) { return s.in_use && s.dc.get() == dc; });
     if (slot == dcs_.end())
         return false;
-    if (slot->dc->raster != nullptr)
-        AddDirty(slot->area);
+    if (slot->dc->raster != nullptr && slot->surface != nullptr)
+        AddDirty(*slot->surface, slot->area);
     slot->in_use = false;
+    slot->surface = nullptr;
     *slot->dc = DeviceContext{};
     return true;
 }
 
-void PaintScheduler::AddDirty(const TRect& area) {
-    const TRect r = area.Intersect(raster_.Bounds());
+void PaintScheduler::AddDirty(Surface& surface, const TRect& area) {
+    std::vector<TRect>& dirty = surface.dirty;
+    const TRect r = area.Intersect(surface.raster.Bounds());
     if (r.IsEmpty())
         return;
-    for (const TRect& d : dirty_)
+    for (const TRect& d : dirty)
         if (d.Intersect(r) == r)
             return;
-    std::erase_if(dirty_, [&](const TRect& d) { return r.Intersect(d) == d; });
-    dirty_.push_back(r);
+    std::erase_if(dirty, [&](const TRect& d) { return r.Intersect(d) == d; });
+    dirty.push_back(r);
     // Past a handful of pieces one rectangle is cheaper to present than many.
-    if (dirty_.size() > 32) {
+    if (dirty.size() > 32) {
         TRect all;
-        for (const TRect& d : dirty_)
+        for (const TRect& d : dirty)
             all = all.Union(d);
-        dirty_ = {all};
+        dirty = {all};
     }
 }
 
-std::optional<TRect> PaintScheduler::CaretArea() const {
+std::optional<TRect> PaintScheduler::CaretArea(HWND& root) const {
+    root = nullptr;
     const SystemCaret& caret = system_.caret();
     const WindowRecord* owner = system_.Find(caret.Owner());
-    if (!caret.On() || owner == nullptr || !WindowTree::ShownDeep(*owner) ||
-        !system_.IsMain(*owner))
+    if (!caret.On() || owner == nullptr || !WindowTree::ShownDeep(*owner))
+        return std::nullopt;
+    const Surface* surface = SurfaceOf(*owner);
+    if (surface == nullptr)
         return std::nullopt;
     const TRect client = WindowTree::ClientInRoot(*owner);
     const TRect r = caret.Rect()
                         .Offset(client.Left, client.Top)
                         .Intersect(client)
                         .Intersect(WindowTree::VisibleInRoot(*owner))
-                        .Intersect(raster_.Bounds());
+                        .Intersect(surface->raster.Bounds());
     // The caret is drawn over the finished picture, so a window above its owner would not
     // hide it: a caret that such a window covers is not shown.
     if (r.IsEmpty() || WindowTree::Overlapped(*owner, r))
         return std::nullopt;
+    root = surface->root;
     return r;
 }
 
+void PaintScheduler::PresentAll() {
+    for (const auto& s : surfaces_)
+        s->present_all = true;
+}
+
+void PaintScheduler::PresentAll(HWND root) {
+    if (Surface* s = SurfaceOf(root))
+        s->present_all = true;
+}
+
 bool PaintScheduler::Present() {
-    if (system_.MainWindow() == nullptr) {
-        dirty_.clear();
-        return false;
-    }
-    const std::optional<TRect> caret = CaretArea();
-    if (caret != presented_caret_) {
-        if (presented_caret_)
-            AddDirty(*presented_caret_);
+    HWND caret_root = nullptr;
+    const std::optional<TRect> caret = CaretArea(caret_root);
+    bool presented = false;
+    for (const auto& s : surfaces_)
+        if (PresentSurface(*s, s->root == caret_root ? caret : std::nullopt))
+            presented = true;
+    return presented;
+}
+
+bool PaintScheduler::PresentSurface(Surface& surface, const std::optional<TRect>& caret) {
+    Raster& raster = surface.raster;
+    if (caret != surface.presented_caret) {
+        if (surface.presented_caret)
+            AddDirty(surface, *surface.presented_caret);
         if (caret)
-            AddDirty(*caret);
+            AddDirty(surface, *caret);
     }
-    if (present_all_)
-        dirty_ = {raster_.Bounds()};
-    if (dirty_.empty() || raster_.Bounds().IsEmpty())
+    if (surface.present_all)
+        surface.dirty = {raster.Bounds()};
+    if (surface.dirty.empty() || raster.Bounds().IsEmpty())
         return false;
     if (caret)
-        Invert(raster_, *caret);
-    system_.backend().Present(raster_, dirty_);
+        Invert(raster, *caret);
+    system_.backend().Present(surface.native, raster, surface.dirty);
     if (caret)
-        Invert(raster_, *caret);
-    presented_caret_ = caret;
-    dirty_.clear();
-    present_all_ = false;
+        Invert(raster, *caret);
+    surface.presented_caret = caret;
+    surface.dirty.clear();
+    surface.present_all = false;
     return true;
 }
 
 void PaintScheduler::Reset() {
-    // A context still held (a handler that destroyed the main window between BeginPaint and
+    // A context still held (a handler that destroyed a window between BeginPaint and
     // EndPaint) stays valid until it is released, but draws nothing any more.
     std::erase_if(dcs_, [](const DcSlot& s) { return !s.in_use; });
     for (DcSlot& s : dcs_) {
         *s.dc = DeviceContext{};
         s.area = {};
+        s.surface = nullptr;
     }
-    dirty_.clear();
-    present_all_ = false;
+    surfaces_.clear();
     needs_pass_ = false;
-    presented_caret_.reset();
 }
 
 } // namespace dw

@@ -139,6 +139,7 @@ HWND GetCapture();
 SHORT GetKeyState(int vk); // negative while the key is down; bit 0 the toggle state
 SHORT GetAsyncKeyState(int vk);
 BOOL GetCursorPos(POINT* point);
+BOOL SetCursorPos(int x, int y); // moves the pointer to a point of the screen
 
 // The mouse cursor.
 inline LPCSTR MAKEINTRESOURCEA(WORD id) {

@@ -266,7 +266,7 @@ void SetWindowIcon(HWND hwnd, int width, int height, const std::vector<uint32_t>
     w->icon_width = valid ? width : 0;
     w->icon_height = valid ? height : 0;
     w->icon = valid ? argb : std::vector<uint32_t>{};
-    if (system->MainWindow() == hwnd)
-        system->backend().SetIcon(w->icon_width, w->icon_height, w->icon);
+    if (const dw::WindowId native = dw::WindowPlacement::OwnNative(hwnd); native != dw::kNoWindow)
+        system->backend().SetIcon(native, w->icon_width, w->icon_height, w->icon);
     system->paint_scheduler().InvalidateFrame(*w);
 }

@@ -104,12 +104,13 @@ BOOL WindowLifecycle::Destroy(HWND hwnd) {
     if ((w = WindowSystem::Lookup(hwnd)) == nullptr || w->destroying)
         return FALSE;
 
+    // The activation of an owned window goes back to its owner.
+    const HWND owner = system->focus().Active() == hwnd ? w->owner : nullptr;
     MarkDestroying(*w);
     if (w->parent != nullptr && WindowTree::ShownDeep(*w))
         system->paint_scheduler().Invalidate(*w->parent, &w->rect, true);
     Forget(*w);
-    if (system->MainWindow() == hwnd)
-        system->UnbindMainWindow();
+    system->UnbindWindow(hwnd);
     SendDestroy(hwnd);
     SendNcDestroy(hwnd);
     if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
@@ -117,6 +118,9 @@ BOOL WindowLifecycle::Destroy(HWND hwnd) {
     Forget(*w);
     system->tree().Unlink(*w);
     Free(*w);
+    const WindowRecord* o = system->Find(owner);
+    if (o != nullptr && o->Visible() && o->Enabled() && system->focus().Active() == nullptr)
+        system->focus().Activate(owner);
     return TRUE;
 }
 
@@ -181,8 +185,8 @@ HWND WindowLifecycle::SetParent(HWND hwnd, HWND new_parent) {
         return old_handle;
     if (old != nullptr && WindowTree::ShownDeep(*w))
         system->paint_scheduler().Invalidate(*old, &w->rect, true);
-    if (system->MainWindow() == hwnd && np != nullptr)
-        system->UnbindMainWindow();
+    if (np != nullptr)
+        system->UnbindWindow(hwnd);
     system->tree().Unlink(*w);
     system->tree().Link(*w, np);
     if (WindowTree::ShownDeep(*w))

@@ -39,6 +39,8 @@ HMENU WindowMenu::Of(HWND hwnd) {
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         else
             AppendMenuA(menu, MF_STRING, s.id, s.text);
+    // Close is what a double click on the icon does.
+    SetMenuDefaultItem(menu, SC_CLOSE, FALSE);
     return menu;
 }
 

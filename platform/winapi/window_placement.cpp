@@ -55,6 +55,12 @@ void WindowPlacement::RecalcClient(HWND hwnd) {
     w->client = c;
 }
 
+WindowId WindowPlacement::OwnNative(HWND hwnd) {
+    const WindowSystem* system = WindowSystem::Get();
+    const WindowRecord* w = WindowSystem::Lookup(hwnd);
+    return w != nullptr && w->parent == nullptr ? system->NativeOf(hwnd) : kNoWindow;
+}
+
 TSize WindowPlacement::MaxTrackSize() {
     const WindowSystem* system = WindowSystem::Get();
     const TRect work = system != nullptr ? system->backend().WorkArea() : TRect{};
@@ -138,16 +144,21 @@ WindowRecord* ApplyChange(WindowSystem& system, HWND hwnd, WindowRecord* w, HWND
     return w;
 }
 
-// The desktop's window follows the main window's place, size and visibility.
-void SyncMainWindow(WindowSystem& system, const PlacementChange& change) {
+// The desktop's window follows its top-level window's place, size and visibility.
+void SyncNative(WindowSystem& system, HWND hwnd, WindowId native, const PlacementChange& change) {
     if ((change.moved || change.sized) && !system.ApplyingBackendChange())
-        system.backend().SetWindowBounds(change.new_rect);
+        system.backend().SetWindowBounds(native, change.new_rect);
     if (change.sized)
-        system.paint_scheduler().ResizeRaster(change.new_rect.Width(), change.new_rect.Height());
-    if (change.shown)
-        system.backend().ShowWindow(true);
+        system.paint_scheduler().ResizeRaster(hwnd, change.new_rect.Width(),
+                                              change.new_rect.Height());
+    if (change.shown) {
+        system.backend().ShowWindow(native, true);
+        // Shown on top, with what it owns still above it; a window alone is on top anyway.
+        if (system.Natives().size() > 1)
+            system.Raise(hwnd);
+    }
     if (change.hidden)
-        system.backend().ShowWindow(false);
+        system.backend().ShowWindow(native, false);
 }
 
 // Repaints what the change uncovered in the parent and what it changed of the window.
@@ -205,8 +216,8 @@ BOOL WindowPlacement::SetPos(HWND hwnd, HWND insert_after, int x, int y, int cx,
     PlacementChange change;
     if ((w = ApplyChange(*system, hwnd, w, insert_after, pos, change)) == nullptr)
         return TRUE;
-    if (system->MainWindow() == hwnd)
-        SyncMainWindow(*system, change);
+    if (const WindowId native = WindowPlacement::OwnNative(hwnd); native != kNoWindow)
+        SyncNative(*system, hwnd, native, change);
     change.is_shown = WindowTree::ShownDeep(*w);
     if ((change.was_shown || change.is_shown) &&
         (change.moved || change.sized || change.restacked || change.was_shown != change.is_shown))
@@ -225,8 +236,8 @@ void WindowPlacement::ShowHidden(HWND hwnd) {
     WindowSystem* system = WindowSystem::Get();
     if ((w = WindowSystem::Lookup(hwnd)) == nullptr)
         return;
-    if (w->parent == nullptr && system->MainWindow() == nullptr)
-        system->BindMainWindow(*w);
+    if (w->parent == nullptr)
+        system->BindWindow(*w);
     SetPos(hwnd, nullptr, 0, 0, 0, 0,
            SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -277,9 +288,27 @@ void WindowPlacement::Minimize(HWND hwnd) {
         return;
     w->style |= WS_MINIMIZE;
     WindowSystem* system = WindowSystem::Get();
-    if (system->MainWindow() == hwnd)
-        system->backend().SetWindowState(WindowState::Minimized);
+    if (const WindowId native = OwnNative(hwnd); native != kNoWindow)
+        system->backend().SetWindowState(native, WindowState::Minimized);
     SendMessageA(hwnd, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(w->client.Width(), w->client.Height()));
+    if (WindowSystem::Lookup(hwnd) != nullptr)
+        ShowOwned(hwnd, false);
+}
+
+// The windows a top-level window owns go out of sight while it is minimised, and come back
+// with it.
+void WindowPlacement::ShowOwned(HWND owner, bool show) {
+    std::vector<HWND> owned;
+    for (const WindowRecord* t : WindowSystem::Get()->tree().TopLevels())
+        if (t->owner == owner && (show ? t->hidden_with_owner : t->Visible()))
+            owned.push_back(t->handle);
+    for (HWND h : owned) {
+        WindowRecord* t = WindowSystem::Lookup(h);
+        if (t == nullptr)
+            continue;
+        t->hidden_with_owner = !show;
+        Show(h, show ? SW_SHOWNA : SW_HIDE);
+    }
 }
 
 void WindowPlacement::Maximize(HWND hwnd) {
@@ -295,8 +324,8 @@ void WindowPlacement::Maximize(HWND hwnd) {
         target = Bounds(0, 0, w->parent->client.Width(), w->parent->client.Height());
     } else {
         target = system->backend().WorkArea();
-        if (system->MainWindow() == hwnd)
-            system->backend().SetWindowState(WindowState::Maximized);
+        if (const WindowId native = OwnNative(hwnd); native != kNoWindow)
+            system->backend().SetWindowState(native, WindowState::Maximized);
     }
     SetPos(hwnd, nullptr, target.Left, target.Top, target.Width(), target.Height(),
            SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -307,22 +336,25 @@ void WindowPlacement::Restore(HWND hwnd) {
     if (w == nullptr)
         return;
     WindowSystem* system = WindowSystem::Get();
-    const bool main = system->MainWindow() == hwnd;
+    const WindowId native = OwnNative(hwnd);
+    const bool main = native != kNoWindow;
     if (w->style & WS_MINIMIZE) {
         w->style &= ~WS_MINIMIZE;
         const bool maximized = (w->style & WS_MAXIMIZE) != 0;
         if (main)
-            system->backend().SetWindowState(maximized ? WindowState::Maximized
-                                                       : WindowState::Normal);
+            system->backend().SetWindowState(native, maximized ? WindowState::Maximized
+                                                               : WindowState::Normal);
         SendMessageA(hwnd, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                      MAKELPARAM(w->client.Width(), w->client.Height()));
+        if (WindowSystem::Lookup(hwnd) != nullptr)
+            ShowOwned(hwnd, true);
         return;
     }
     if (!(w->style & WS_MAXIMIZE))
         return;
     w->style &= ~WS_MAXIMIZE;
     if (main)
-        system->backend().SetWindowState(WindowState::Normal);
+        system->backend().SetWindowState(native, WindowState::Normal);
     const TRect r = w->restore_rect;
     SetPos(hwnd, nullptr, r.Left, r.Top, r.Width(), r.Height(),
            SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backend/backend.h"
 #include "platform/winapi/window_record.h"
 
 namespace dw {
@@ -19,6 +20,8 @@ public:
     // As on Windows, a top-level window grows no larger than the maximum tracking size, so an
     // absurd size cannot ask for a raster of gigabytes.
     static TSize MaxTrackSize();
+    // The backend's window of a top-level window; None for a child or a window never shown.
+    static WindowId OwnNative(HWND hwnd);
     // The rectangle a window gets for a wanted place and size. As on Windows, coordinates are
     // kept to the 16-bit range that mouse and move messages carry and sizes to 0..32767, so no
     // sum of two of them can overflow.
@@ -29,6 +32,7 @@ private:
     static void Minimize(HWND hwnd);
     static void Maximize(HWND hwnd);
     static void Restore(HWND hwnd);
+    static void ShowOwned(HWND owner, bool show);
 };
 
 } // namespace dw

@@ -38,6 +38,7 @@ struct WindowRecord {
     bool painted = false;     // BeginPaint was called during it
     bool nc_active = false;   // the caption is drawn active
     bool destroying = false;
+    bool hidden_with_owner = false; // an owned window hidden while its owner is minimised
 
     TRect restore_rect;         // where SW_RESTORE puts a maximised window
     HWND saved_focus = nullptr; // the focus inside this window when it was deactivated

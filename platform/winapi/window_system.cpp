@@ -38,8 +38,9 @@ WindowSystem::WindowSystem(std::unique_ptr<Backend> backend)
       keyboard_(*this), tracker_(*this) {}
 
 WindowSystem::~WindowSystem() {
-    if (main_ != nullptr)
-        backend_->DestroyWindow();
+    for (auto it = natives_.rbegin(); it != natives_.rend(); ++it)
+        backend_->DestroyWindow(it->id);
+    natives_.clear();
     paint_scheduler_.Reset();
     tree_.Clear();
 }
@@ -247,6 +248,8 @@ void WindowSystem::ShowMessageBox(std::string_view caption, std::string_view tex
 }
 
 void WindowSystem::Route(const InputEvent& event) {
+    if (event.type == InputEvent::Type::MouseDown || event.type == InputEvent::Type::Deactivate)
+        keyboard_.CancelMenuKey();
     switch (event.type) {
     case InputEvent::Type::MouseMove:
     case InputEvent::Type::MouseDown:
@@ -266,21 +269,30 @@ void WindowSystem::Route(const InputEvent& event) {
 }
 
 void WindowSystem::RouteWindowEvent(const InputEvent& event) {
-    WindowRecord* main = Find(main_);
-    if (main == nullptr)
+    const HWND hwnd = FromNative(event.window);
+    WindowRecord* w = Find(hwnd);
+    if (w == nullptr)
         return;
-    const HWND hwnd = main_;
     switch (event.type) {
     case InputEvent::Type::Activate:
-        if (!(main->style & WS_DISABLED))
+        // A popup never takes the activation from its owner; a disabled window hands it to
+        // its modal dialog.
+        if (KindOf(*w) == WindowKind::Popup)
+            break;
+        if (w->Enabled())
             focus_.Activate(hwnd);
+        else if (const HWND dialog = EnabledDialogOf(hwnd))
+            ActivateByClick(dialog);
         break;
     case InputEvent::Type::Deactivate:
         if (focus_.Active() == hwnd)
             focus_.Deactivate();
         break;
+    // A disabled window's close box does nothing; the system's request (a signal, which
+    // names no window) closes the main window whatever shows over it.
     case InputEvent::Type::Close:
-        SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (w->Enabled() || event.window == kNoWindow)
+            SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case InputEvent::Type::Moved:
     case InputEvent::Type::Resized: {
@@ -301,16 +313,17 @@ void WindowSystem::RouteWindowEvent(const InputEvent& event) {
         break;
     }
     case InputEvent::Type::Expose:
-        paint_scheduler_.PresentAll();
+        paint_scheduler_.PresentAll(hwnd);
         break;
     // The window manager changed the state; the window follows, which the backend then sees
-    // as no change. Its own state changes come back as events that find nothing to do.
+    // as no change. Its own state changes come back as events that find nothing to do. A popup
+    // has no state of its own.
     case InputEvent::Type::Minimized:
-        if (!IsIconic(hwnd))
+        if (KindOf(*w) != WindowKind::Popup && !IsIconic(hwnd))
             ShowWindow(hwnd, SW_MINIMIZE);
         break;
     case InputEvent::Type::Restored:
-        if (IsIconic(hwnd) || IsZoomed(hwnd))
+        if (KindOf(*w) != WindowKind::Popup && (IsIconic(hwnd) || IsZoomed(hwnd)))
             ShowWindow(hwnd, SW_RESTORE);
         break;
     default:
@@ -318,33 +331,210 @@ void WindowSystem::RouteWindowEvent(const InputEvent& event) {
     }
 }
 
-void WindowSystem::BindMainWindow(WindowRecord& window) {
-    main_ = window.handle;
+WindowKind WindowSystem::KindOf(const WindowRecord& window) {
+    if ((window.style & WS_POPUP) && (window.style & WS_CAPTION) == 0 &&
+        (window.ex_style & WS_EX_TOPMOST))
+        return WindowKind::Popup;
+    if (window.owner == nullptr)
+        return WindowKind::Normal;
+    if (window.ex_style & WS_EX_DLGMODALFRAME)
+        return WindowKind::Dialog;
+    return WindowKind::Owned;
+}
+
+WindowId WindowSystem::NativeOf(HWND hwnd) const {
+    WindowRecord* w = Find(hwnd);
+    if (w == nullptr)
+        return kNoWindow;
+    const HWND root = WindowTree::Root(*w).handle;
+    for (const NativeWindow& n : natives_)
+        if (n.hwnd == root)
+            return n.id;
+    return kNoWindow;
+}
+
+HWND WindowSystem::FromNative(WindowId id) const {
+    if (id == kNoWindow)
+        return main_;
+    for (const NativeWindow& n : natives_)
+        if (n.id == id)
+            return n.hwnd;
+    return nullptr;
+}
+
+bool WindowSystem::HasNative(const WindowRecord& window) const {
+    return NativeOf(window.handle) != kNoWindow;
+}
+
+void WindowSystem::BindWindow(WindowRecord& window) {
+    if (window.parent != nullptr || NativeOf(window.handle) != kNoWindow)
+        return;
     TopLevelWindowOptions wanted;
     wanted.bounds = window.rect;
     wanted.title = DesktopText(window.text);
     wanted.resizable = (window.style & WS_THICKFRAME) != 0;
     wanted.resize_border = metrics::kFrame;
-    backend_->CreateWindow(wanted);
+    wanted.kind = KindOf(window);
+    wanted.owner = NativeOf(window.owner);
+    const bool first = natives_.empty();
+    const WindowId id = backend_->CreateWindow(wanted);
+    natives_.push_back({window.handle, id});
+    if (main_ == nullptr && wanted.kind == WindowKind::Normal)
+        main_ = window.handle;
     if (!window.icon.empty())
-        backend_->SetIcon(window.icon_width, window.icon_height, window.icon);
-    paint_scheduler_.ResizeRaster(window.rect.Width(), window.rect.Height());
+        backend_->SetIcon(id, window.icon_width, window.icon_height, window.icon);
+    paint_scheduler_.AddSurface(window, id);
     paint_scheduler_.InvalidateWhole(window);
-    backend_capture_ = false;
-    cursor_sent_ = false;
+    if (first) {
+        backend_capture_ = false;
+        cursor_sent_ = false;
+    }
 }
 
-void WindowSystem::UnbindMainWindow() {
-    if (main_ == nullptr)
+void WindowSystem::UnbindWindow(HWND hwnd) {
+    const auto it = std::find_if(natives_.begin(), natives_.end(),
+                                 [&](const NativeWindow& n) { return n.hwnd == hwnd; });
+    if (it == natives_.end())
         return;
-    main_ = nullptr;
-    backend_->DestroyWindow();
-    paint_scheduler_.ResizeRaster(0, 0);
-    paint_scheduler_.Reset();
+    const WindowId id = it->id;
+    natives_.erase(it);
+    if (main_ == hwnd)
+        main_ = nullptr;
+    paint_scheduler_.RemoveSurface(hwnd);
+    backend_->DestroyWindow(id);
+    mouse_.WindowsChanged();
+}
+
+namespace {
+
+bool OwnedBy(const WindowRecord& window, HWND owner) {
+    const WindowSystem* system = WindowSystem::Get();
+    for (const WindowRecord* w = &window; w != nullptr; w = system->Find(w->owner))
+        if (w->owner == owner)
+            return true;
+    return false;
+}
+
+void Stack(const WindowSystem& system, const WindowRecord& w, bool topmost,
+           std::vector<HWND>& out) {
+    if (!w.Visible() || !system.HasNative(w) ||
+        (WindowSystem::KindOf(w) == WindowKind::Popup) != topmost)
+        return;
+    out.push_back(w.handle);
+    for (const WindowRecord* t : system.tree().TopLevels())
+        if (t->owner == w.handle)
+            Stack(system, *t, topmost, out);
+}
+
+} // namespace
+
+std::vector<HWND> WindowSystem::ZOrder() const {
+    std::vector<HWND> order;
+    const std::vector<WindowRecord*>& tops = tree_.TopLevels();
+    for (const bool topmost : {false, true})
+        for (const WindowRecord* t : tops) {
+            // A window starts its group when its owner is none of the stacked ones.
+            const WindowRecord* owner = Find(t->owner);
+            const bool grouped = owner != nullptr && owner->Visible() && HasNative(*owner) &&
+                                 (KindOf(*owner) == WindowKind::Popup) == topmost;
+            if (!grouped)
+                Stack(*this, *t, topmost, order);
+        }
+    return order;
+}
+
+void WindowSystem::Raise(HWND hwnd) {
+    WindowRecord* w = Find(hwnd);
+    if (w == nullptr || w->parent != nullptr)
+        return;
+    tree_.Reorder(*w, HWND_TOP);
+    // Owned windows follow their owner up, and the popups stay on top of them all.
+    std::vector<HWND> raise;
+    bool from_here = false;
+    for (HWND h : ZOrder()) {
+        from_here = from_here || h == hwnd;
+        if (from_here)
+            raise.push_back(h);
+    }
+    for (HWND h : raise)
+        if (const WindowId id = NativeOf(h); id != kNoWindow)
+            backend_->RaiseWindow(id);
+    mouse_.WindowsChanged();
+}
+
+HWND WindowSystem::EnabledDialogOf(HWND hwnd) const {
+    for (const WindowRecord* t : tree_.TopLevels()) {
+        if (t->owner != hwnd || !t->Visible() || KindOf(*t) == WindowKind::Popup)
+            continue;
+        if (const HWND deeper = EnabledDialogOf(t->handle))
+            return deeper;
+        if (t->Enabled() && KindOf(*t) == WindowKind::Dialog)
+            return t->handle;
+    }
+    return nullptr;
+}
+
+void WindowSystem::ActivateByClick(HWND root) {
+    WindowRecord* w = Find(root);
+    if (w == nullptr || w->parent != nullptr || KindOf(*w) == WindowKind::Popup)
+        return;
+    if (!w->Enabled()) {
+        if (const HWND dialog = EnabledDialogOf(root))
+            ActivateByClick(dialog);
+        return;
+    }
+    if (focus_.Active() != root)
+        focus_.Activate(root);
+    // Raised only when a window that is neither a popup nor its own covers it.
+    const std::vector<HWND> order = ZOrder();
+    const auto it = std::find(order.begin(), order.end(), root);
+    const bool covered = it != order.end() && std::any_of(it + 1, order.end(), [&](HWND h) {
+                             const WindowRecord* above = Find(h);
+                             return above != nullptr && KindOf(*above) != WindowKind::Popup &&
+                                    !OwnedBy(*above, root);
+                         });
+    if (covered)
+        Raise(root);
+}
+
+bool WindowSystem::RunModal(HWND dialog, const std::function<bool()>& done) {
+    WindowRecord* d = Find(dialog);
+    if (d == nullptr)
+        return !quit_;
+    const HWND owner = d->owner;
+    const HWND was_active = focus_.Active();
+    // The owner and its other windows; those already disabled stay so afterwards.
+    std::vector<HWND> disabled;
+    for (const WindowRecord* t : tree_.TopLevels())
+        if (t->handle != dialog && t->Enabled() &&
+            (t->handle == owner || (owner != nullptr && t->owner == owner)) &&
+            KindOf(*t) != WindowKind::Popup)
+            disabled.push_back(t->handle);
+    if (menu_tracker_ != nullptr && menu_tracker_->IsOpen())
+        menu_tracker_->Close();
+    for (HWND h : disabled)
+        EnableWindow(h, FALSE);
+    if (IsWindowVisible(dialog))
+        ActivateByClick(dialog);
+    try {
+        Run([&] { return Find(dialog) == nullptr || (done && done()); });
+    } catch (...) {
+        for (HWND h : disabled)
+            EnableWindow(h, TRUE);
+        throw;
+    }
+    for (HWND h : disabled)
+        EnableWindow(h, TRUE);
+    // The activation goes back where it was, or to the owner when that was the dialog.
+    const HWND back = was_active != dialog && Find(was_active) != nullptr ? was_active : owner;
+    const HWND now = focus_.Active();
+    if (Find(back) != nullptr && (Find(now) == nullptr || now == dialog))
+        ActivateByClick(back);
+    return !quit_;
 }
 
 void WindowSystem::SyncBackendCapture() {
-    if (main_ == nullptr)
+    if (natives_.empty())
         return;
     const bool want =
         keys_.AnyButtonDown() || Find(focus_.Capture()) != nullptr || tracker_.Active();
@@ -358,7 +548,7 @@ void WindowSystem::SetCursorShape(CursorShape shape) {
     if (cursor_sent_ && shape == cursor_)
         return;
     cursor_ = shape;
-    if (main_ != nullptr) {
+    if (!natives_.empty()) {
         cursor_sent_ = true;
         backend_->SetCursor(shape);
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/winapi/clipboard_state.h"
@@ -104,14 +105,53 @@ public:
     void SetExceptionHook(ExceptionHook hook) { exception_hook_ = std::move(hook); }
     void HandleException(const std::exception_ptr& error);
 
-    // The top-level window that the backend shows, once one was shown.
+    // The main window: the first top-level window without an owner that the backend showed.
     HWND MainWindow() const { return main_; }
     bool IsMain(const WindowRecord& window) const {
         return main_ != nullptr &&
                WindowTree::Root(const_cast<WindowRecord&>(window)).handle == main_;
     }
-    void BindMainWindow(WindowRecord& window);
-    void UnbindMainWindow();
+
+    // Every top-level window gets a window of the backend's when it is first shown, and keeps
+    // it until it is destroyed or becomes a child. What it is to the desktop follows from its
+    // styles and owner:
+    // - a popup (a menu): WS_POPUP and WS_EX_TOPMOST without a caption;
+    // - a dialog: an owner and WS_EX_DLGMODALFRAME (WS_POPUP | WS_CAPTION | WS_SYSMENU with
+    //   WS_EX_DLGMODALFRAME draws the classic dialog frame with a caption and a close button);
+    // - an owned window: any other window with an owner;
+    // - else a normal one.
+    struct NativeWindow {
+        HWND hwnd = nullptr;
+        WindowId id = kNoWindow;
+    };
+    static WindowKind KindOf(const WindowRecord& window);
+    const std::vector<NativeWindow>& Natives() const { return natives_; }
+    // The backend's window of a window's root; None without one.
+    WindowId NativeOf(HWND hwnd) const;
+    // The window of a backend's window; None stands for the main window.
+    HWND FromNative(WindowId id) const;
+    bool HasNative(const WindowRecord& window) const;
+    void BindWindow(WindowRecord& window);
+    void UnbindWindow(HWND hwnd);
+    // The shown top-level windows that have a backend's window, bottom to top: popups above
+    // every other window, each owned window above its owner.
+    std::vector<HWND> ZOrder() const;
+    // Puts a top-level window on top of the others (below the popups), its owned windows
+    // above it, and tells the backend.
+    void Raise(HWND hwnd);
+    // What a press on a top-level window does first: it activates the window, unless it is a
+    // popup or disabled; a disabled one activates its enabled dialog instead.
+    void ActivateByClick(HWND root);
+    // The shown, enabled dialog that `hwnd` owns (or that one of its dialogs owns), if any.
+    HWND EnabledDialogOf(HWND hwnd) const;
+
+    // Runs the one loop for a modal dialog until `done` answers true, the dialog is destroyed
+    // or WM_QUIT is posted (which stays posted for the outer loop). Meanwhile its owner and the
+    // owner's other top-level windows are disabled: a click on them is swallowed, but they
+    // paint and their timers run. The dialog is activated first, and the window that was
+    // active before is again afterwards. Returns false when WM_QUIT ended it. A modal loop
+    // inside another one is fine.
+    bool RunModal(HWND dialog, const std::function<bool()>& done);
     // Keeps the backend's mouse capture on while a button is down, a window has the capture
     // or the frame is being dragged.
     void SyncBackendCapture();
@@ -119,6 +159,7 @@ public:
     bool ApplyingBackendChange() const { return from_backend_; }
 
     WindowTree& tree() { return tree_; }
+    const WindowTree& tree() const { return tree_; }
     WindowRecord* Find(HWND hwnd) const { return tree_.Find(hwnd); }
     PaintScheduler& paint_scheduler() { return paint_scheduler_; }
     TimerQueue& timers() { return timers_; }
@@ -167,6 +208,7 @@ private:
     bool waiting_ = false;
     bool handling_held_ = false;
     std::optional<OpenerVerdict> last_opener_;
+    std::vector<NativeWindow> natives_;
     TimerQueue timers_;
     SystemCaret caret_;
     KeyboardState keys_;

@@ -81,12 +81,16 @@ class Clipboard(unittest.TestCase):
             raise E2EError(f"{what}: xclip -o hangs")
         return n, time.monotonic() - started
 
-    def check_large_paste(self, size):
+    def check_large_paste(self, size, bound=BOUND + 1.0):
         text = big_text(size)
-        self.offer(text)
+        offering = self.offer(text)
         started = self.paste_into("hex")
         # Keys are handled in order: the copy of the whole edit comes after the paste is done.
         self.copy_out()
+        # Until the program owns the clipboard, xclip would answer with the same text: the read
+        # below must reach the program's own (incremental) send.
+        _wait_for("the program to take the clipboard over from xclip",
+                  lambda: offering.poll() is not None, timeout=30, step=0.05)
 
         def copied():
             t = self.clipboard_text(timeout=20)
@@ -94,7 +98,8 @@ class Clipboard(unittest.TestCase):
         got = _wait_for("the pasted text back on the clipboard", copied, timeout=30, step=0.05)
         took = time.monotonic() - started
         self.assertEqual(got, text, f"{size} bytes pasted into a hex edit and copied out")
-        self.assertLess(took, BOUND + 1.0, f"{size} bytes: paste and copy back took {took:.2f} s")
+        if bound is not None:
+            self.assertLess(took, bound, f"{size} bytes: paste and copy back took {took:.2f} s")
         return took
 
     def test_two_megabytes_paste_and_copy_out(self):
@@ -102,6 +107,10 @@ class Clipboard(unittest.TestCase):
 
     def test_ten_megabytes_paste_and_copy_out(self):
         self.check_large_paste(10 * MB)
+
+    def test_a_text_just_under_the_limit_pastes_and_copies_out(self):
+        # Between the 32 MB that a halved limit would refuse and the 64 MB limit itself.
+        self.check_large_paste(48 * MB, bound=None)
 
     def test_the_context_menu_offers_paste_for_a_large_text(self):
         text = big_text(2 * MB)

@@ -71,6 +71,15 @@ class SlowOpener(unittest.TestCase):
 
 
 class ClosedStreams(unittest.TestCase):
+    def check_reopened(self, pid, fd, closed):
+        """A closed standard stream is /dev/null again, readable for 0, writable for 1 and 2."""
+        self.assertEqual(os.readlink(f"/proc/{pid}/fd/{fd}"), "/dev/null",
+                         f"fd {fd} with {closed}")
+        with open(f"/proc/{pid}/fdinfo/{fd}") as f:
+            flags = int(next(line for line in f if line.startswith("flags:")).split()[1], 8)
+        self.assertEqual(flags & os.O_ACCMODE, os.O_RDONLY if fd == 0 else os.O_WRONLY,
+                         f"fd {fd}'s access with {closed}")
+
     def test_closed_standard_streams_and_a_broken_font_configuration(self):
         home = tempfile.TemporaryDirectory(prefix="dw-home-")
         self.addCleanup(home.cleanup)
@@ -84,6 +93,9 @@ class ClosedStreams(unittest.TestCase):
                 s = Session("/bin/sh", ["-c", f'exec "$0" {closed}', BINARY], env=env)
                 try:
                     s.window("Dotwright", timeout=20)
+                    closed_fds = [int(c[0]) if c[0].isdigit() else 0 for c in closed.split()]
+                    for fd in closed_fds:
+                        self.check_reopened(s.program.pid, fd, closed)
                     s.signal(signal.SIGTERM)
                     self.assertEqual(s.wait_exit(), 0, "the exit code after SIGTERM")
                 finally:

@@ -62,6 +62,13 @@ class Pattern(unittest.TestCase):
         self.wait_rows(BATTERY, "after Ctrl+Z")
         self.assertEqual(self.read_dec(4), "17", "dec4 after Ctrl+Z")
 
+    def test_the_glyph_of_a_create_char_call_is_pasted_not_its_slot_number(self):
+        self.s.set_clipboard("const int rs = 12, en = 11; // \u2212 pins\n"
+                             "lcd.createChar(0, (uint8_t[]){0x0E, 0x1B, 0x11, 0x11, 0x11, "
+                             "0x11, 0x11, 0x1F});\n")
+        self.s.key("ctrl+shift+v")
+        self.wait_rows(BATTERY, "after Ctrl+Shift+V of a createChar call")
+
     def read_dec(self, row):
         self.s.click(*self.at(window.edit_centre("dec", row)))
         self.s.key("Home", "shift+End", "ctrl+Insert")

@@ -289,6 +289,10 @@ class Keyboard(ProbeTest):
         self.p.wait_line(f"edit text={text}!")
         self.s.key("Home", "shift+End", "ctrl+Insert")
         _wait_for("the copied text", lambda: self.s.clipboard() == text + "!", timeout=5)
+        # Asked for STRING, the program serves Latin-1, and '?' for what Latin-1 lacks.
+        r = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "STRING"],
+                           env=self.s.env, capture_output=True, timeout=10)
+        self.assertEqual(r.stdout, "caf\xe9 ?5!".encode("latin-1"), "the copy served as STRING")
 
     def test_activation_follows_the_input_focus(self):
         p = self.start()
@@ -344,6 +348,30 @@ class Idle(ProbeTest):
         time.sleep(2.0)
         used = cpu() - before
         self.assertLess(used, 0.3, "seconds of processor time over 2 s of idleness")
+
+
+class ModalDialog(ProbeTest):
+    """A modal dialog of the window system's own, transient for the probe window."""
+
+    def test_takes_the_keys_at_once_while_its_owner_takes_no_input(self):
+        for wm in (False, True):
+            with self.subTest(window_manager=wm):
+                p = self.start(window_manager=wm, args=("--dialog",))
+                self.s.window("Probe Dialog", timeout=20)
+                n = p.wait_line("dialog activated")
+                self.s.click(*p.at(SHAPE))
+                self.s.settle(0.3)
+                self.s.key("Return")
+                end = p.wait_line("dialog closed", after=n)
+                during = p.lines()[n:end]
+                self.assertIn("dialog key 13", during, "Enter reached the dialog")
+                self.assertFalse([line for line in during if line.startswith("shape")],
+                                 f"the click on the owner was swallowed: {during}")
+                # Beside the first click: xdotool's synchronous move to where the pointer
+                # already is waits for a motion that never comes.
+                self.s.click(*p.at((SHAPE[0] + 1, SHAPE[1])))
+                p.wait_line("shape pressed left at 21,20", after=end)
+                self.s.close()
 
 
 if __name__ == "__main__":

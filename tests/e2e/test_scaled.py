@@ -71,6 +71,12 @@ class Scaled(unittest.TestCase):
         self.s.wait_pixel(*self.at(cell_centre(11)), LIT)
         self.assertEqual(self.read_dec3(), "16", "dec3 after the click on Shape11")
 
+    def test_dotwright_scale_wins_over_gdk_scale(self):
+        self.start(2, {"DOTWRIGHT_SCALE": "2", "GDK_SCALE": "3"}, width=1400, height=1000)
+        self.s.click(*self.at(cell_centre(11)))
+        self.s.wait_pixel(*self.at(cell_centre(11)), LIT)
+        self.assertEqual(self.read_dec3(), "16", "dec3 after the click on Shape11")
+
     def test_xft_dpi_of_288_scales_by_3_and_a_caption_drag_moves_by_the_screen_distance(self):
         # The server's resources are read when the program connects: set them first.
         script = ("xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "

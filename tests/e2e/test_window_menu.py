@@ -1,6 +1,9 @@
 """The window menu of the installed program under Xvfb: a click on the title-bar icon shows it
 below the icon, Alt+Space then "c" ends the program, and under a window manager Alt+Space then
-"x" maximises the window."""
+"x" maximises the window, and Alt+Space then "m" puts the pointer on the caption so that the
+mouse's first motion moves the window by as much. The menu is a window of its own: of a window
+sized down to its smallest by the keyboard it shows whole on the screen, outside the window,
+with and without a window manager."""
 
 import os
 import re
@@ -104,6 +107,105 @@ class WindowMenu(unittest.TestCase):
         except E2EError:
             raise E2EError(f"the window is {self.s.geometry(self.wid)}, the screen "
                            f"{screen_w}x{screen_h}")
+        self.s.key("alt+F4")
+        self.assertEqual(self.s.wait_exit(), 0)
+
+    def size_down(self):
+        """Sizes the window to its smallest with the window menu's Size and the arrow keys."""
+        self.s.key("alt+space")
+        self.wait_menu("the menu before Size")
+        self.s.key("s")
+        self.s.settle(0.3)
+        self.s.key("Right", *["Left"] * 40, "Down", *["Up"] * 45, "Return")
+
+        def small():
+            _, _, w, h = self.s.geometry(self.wid)
+            return (w, h) if w <= 120 and h <= 40 else None
+        try:
+            return _wait_for("the window to be small", small, timeout=10)
+        except E2EError:
+            raise E2EError(f"the window is {self.s.geometry(self.wid)} after Size")
+
+    def menu_height(self, shot):
+        """The menu's height from its left edge's white inner line, down from its corner."""
+        x, top = self.at((MENU[0] + 1, MENU[1] + 1))
+        y = top
+        while y + 1 < shot.height and shot.pixel(x, y + 1) == WHITE:
+            y += 1
+        return y - top + 4
+
+    def check_tiny_windows_menu(self, window_manager, wm_config=None):
+        self.start(window_manager=window_manager, wm_config=wm_config)
+        screen_w, screen_h = self.s.screen_size()
+        w, h = self.size_down()
+        self.x, self.y, _, _ = self.s.geometry(self.wid)
+        self.s.key("alt+space")
+        self.wait_menu("the tiny window's menu")
+        shot = self.s.screenshot()
+        height = self.menu_height(shot)
+        top = self.y + MENU[1]
+        self.assertGreater(height, 150, "the whole menu shows, not a strip of it")
+        self.assertLessEqual(top + height, screen_h, "the menu is whole on the screen")
+        self.assertGreater(top + height, self.y + h + 100, "the menu reaches out of the window")
+        bottom_right = self.at((MENU[0] + 20, MENU[1] + height - 1))
+        self.assertEqual(shot.pixel(*bottom_right), BLACK, "the menu's bottom edge shows")
+        self.assertEqual(shot.pixel(self.x + MENU[0] + 10, self.y + h + 60), FACE,
+                         "the menu's face below the window")
+        self.s.key("x")
+
+        def maximised():
+            _, _, mw, mh = self.s.geometry(self.wid)
+            return mw == screen_w and mh > h
+        try:
+            _wait_for("the window to fill the screen", maximised, timeout=10)
+        except E2EError:
+            raise E2EError(f"the window is {self.s.geometry(self.wid)}, the screen "
+                           f"{screen_w}x{screen_h}")
+        self.s.key("alt+F4")
+        self.assertEqual(self.s.wait_exit(), 0)
+
+    def test_a_tiny_windows_menu_is_whole_on_the_screen_and_x_maximises(self):
+        self.check_tiny_windows_menu(window_manager=False)
+
+    def test_a_tiny_windows_menu_is_whole_under_a_window_manager(self):
+        if not shutil.which("openbox") or not os.path.exists("/etc/xdg/openbox/rc.xml"):
+            skip_or_fail(self, "openbox is missing")
+        self.check_tiny_windows_menu(window_manager=True, wm_config=rc_without_alt_space())
+
+    def test_keyboard_move_then_one_mouse_motion_moves_the_window_by_it(self):
+        if not shutil.which("openbox") or not os.path.exists("/etc/xdg/openbox/rc.xml"):
+            skip_or_fail(self, "openbox is missing")
+        w, _ = self.start(window_manager=True, wm_config=rc_without_alt_space())
+        self.s.xdotool("mousemove", "--sync", 5, 5)
+        x, y, _, _ = self.s.geometry(self.wid)
+        self.s.key("alt+space")
+        self.wait_menu("the program's own menu after Alt+Space")
+        self.s.key("m")
+        # The middle of the caption: half the width across, the caption's middle down.
+        want = (x + w // 2, y + 4 + 19 // 2)
+        pointer = [None]
+
+        def on_caption():
+            out = self.s.xdotool("getmouselocation", "--shell")
+            g = dict(line.split("=", 1) for line in out.split())
+            pointer[0] = (int(g["X"]), int(g["Y"]))
+            return abs(pointer[0][0] - want[0]) <= 2 and abs(pointer[0][1] - want[1]) <= 2
+        try:
+            _wait_for("the pointer on the caption", on_caption, timeout=5, step=0.05)
+        except E2EError:
+            raise E2EError(f"the pointer is at {pointer[0]}, not near {want}")
+        self.s.xdotool("mousemove_relative", "--sync", "--", 40, 30)
+
+        def moved():
+            return self.s.geometry(self.wid)[:2] == (x + 40, y + 30)
+        try:
+            _wait_for("the window to follow the motion", moved, timeout=5)
+        except E2EError:
+            raise E2EError(f"the window is at {self.s.geometry(self.wid)[:2]}, "
+                           f"not {(x + 40, y + 30)}")
+        self.s.xdotool("click", 1)
+        self.s.settle()
+        self.assertEqual(self.s.geometry(self.wid)[:2], (x + 40, y + 30), "the click kept it")
         self.s.key("alt+F4")
         self.assertEqual(self.s.wait_exit(), 0)
 

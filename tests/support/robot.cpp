@@ -235,7 +235,13 @@ void Robot::Advance(uint64_t ms) {
     Pump();
 }
 
+// What the user sees there: a menu or another window of the program's over the main window
+// shows instead of it, and so does one beside it.
 uint32_t Robot::Pixel(int x, int y) const {
+    const TRect main = backend_->WindowBounds();
+    const TPoint origin = backend_->Scale().ToPhysical(TPoint{main.Left, main.Top});
+    if (const std::optional<uint32_t> seen = backend_->SeenAt({origin.x + x, origin.y + y}))
+        return *seen;
     const Raster& screen = backend_->Screen();
     if (x < 0 || y < 0 || x >= screen.Width() || y >= screen.Height())
         throw std::out_of_range("robot: pixel outside the window");
@@ -244,6 +250,56 @@ uint32_t Robot::Pixel(int x, int y) const {
 
 const Raster& Robot::Snapshot() const {
     return backend_->Screen();
+}
+
+WindowId Robot::Window(HWND hwnd) const {
+    return system().NativeOf(hwnd);
+}
+
+uint32_t Robot::Pixel(WindowId window, int x, int y) const {
+    const Raster& picture = backend_->Screen(window);
+    if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height())
+        throw std::out_of_range("robot: pixel outside the window");
+    return picture.Pixel(x, y);
+}
+
+void Robot::PushIn(WindowId window, InputEvent event) {
+    const TPoint origin = backend_->Scale().ToPhysical(
+        TPoint{backend_->WindowBounds(window).Left, backend_->WindowBounds(window).Top});
+    event.window = window;
+    event.screen_x = origin.x + event.x;
+    event.screen_y = origin.y + event.y;
+    backend_->Push(event);
+    Pump();
+}
+
+void Robot::MoveIn(WindowId window, TPoint p, unsigned mods) {
+    InputEvent e;
+    e.type = InputEvent::Type::MouseMove;
+    e.x = p.x;
+    e.y = p.y;
+    e.mods = mods;
+    PushIn(window, e);
+}
+
+void Robot::ClickIn(WindowId window, TPoint p, MouseButton button, unsigned mods) {
+    MoveIn(window, p, mods);
+    for (const InputEvent::Type type : {InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
+        InputEvent e;
+        e.type = type;
+        e.x = p.x;
+        e.y = p.y;
+        e.button = button;
+        e.mods = mods;
+        PushIn(window, e);
+    }
+    last_press_.reset();
+}
+
+void Robot::ClickOnScreen(TPoint screen, MouseButton button, unsigned mods) {
+    const TRect main = backend_->WindowBounds();
+    const TPoint origin = backend_->Scale().ToPhysical(TPoint{main.Left, main.Top});
+    Click({screen.x - origin.x, screen.y - origin.y}, button, mods);
 }
 
 } // namespace dw

@@ -9,6 +9,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/graphics/raster.h"
 #include "platform/system/geometry.h"
+#include "platform/winapi/handles.h"
 
 class TControl;
 class TEdit;
@@ -86,12 +87,36 @@ public:
     // Moves the virtual clock, firing every timer at the moment it falls due.
     void Advance(uint64_t ms);
 
+    // What the user sees at a point of the main window's coordinates: the main window's pixel,
+    // or that of a window of the program's above it or beside it (an open menu).
     uint32_t Pixel(int x, int y) const;
     uint32_t Pixel(const TControl& control, int x, int y) const;
+    // The main window's own picture.
     const Raster& Snapshot() const;
+
+    // Every top-level window, not just the main one. Positions are in the backend's pixels, as
+    // everywhere here: in a window's coordinates (its outer top-left corner) or on the screen.
+    // The backend's window of a window (of its root), kNoWindow when it has none.
+    WindowId Window(HWND hwnd) const;
+    // The topmost shown popup (an open menu level), and the first window of a title; kNoWindow
+    // when there is none.
+    WindowId TopmostPopup() const { return backend_->TopmostPopup(); }
+    WindowId WindowTitled(const std::string& title) const { return backend_->FindByTitle(title); }
+    // Its place on the screen, in the platform's units, and its own picture.
+    TRect Place(WindowId window) const { return backend_->WindowBounds(window); }
+    const Raster& Picture(WindowId window) const { return backend_->Screen(window); }
+    uint32_t Pixel(WindowId window, int x, int y) const;
+    // The pointer in a window's coordinates, or on the screen; the event goes to the window
+    // that a display server would give it to.
+    void MoveIn(WindowId window, TPoint p, unsigned mods = 0);
+    void ClickIn(WindowId window, TPoint p, MouseButton button = MouseButton::Left,
+                 unsigned mods = 0);
+    void ClickOnScreen(TPoint screen, MouseButton button = MouseButton::Left, unsigned mods = 0);
+    // Keys (Key, Type) go to the window that has the keyboard, whichever window that is.
 
 private:
     void Push(InputEvent event);
+    void PushIn(WindowId window, InputEvent event);
 
     struct LastPress {
         uint64_t time;

@@ -10,20 +10,19 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/desktop_opener.h"
 #include "platform/backend/display_scale.h"
-#include "platform/backend/sdl/window_place.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
-struct SDL_Surface;
 union SDL_Event;
 
 namespace dw {
 
+class SdlWindow;
 class SignalWatch;
 class X11Clipboard;
 
-// The real window: SDL2 with its window surface. Creating it initialises SDL's video; there is
-// one of these in a process.
+// The real windows: SDL2 with their window surfaces (each an SdlWindow). Creating it
+// initialises SDL's video; there is one of these in a process.
 class SdlBackend final : public Backend {
 public:
     // Throws std::runtime_error when no display can be opened.
@@ -32,18 +31,20 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    void CreateWindow(const TopLevelWindowOptions& wanted) override;
-    void DestroyWindow() override;
-    void ShowWindow(bool visible) override;
-    void SetTitle(const std::string& title) override;
-    void SetIcon(int width, int height, const std::vector<uint32_t>& argb) override;
-    void SetWindowBounds(const TRect& bounds) override;
-    TRect WindowBounds() const override;
-    void SetWindowState(WindowState state) override;
+    WindowId CreateWindow(const TopLevelWindowOptions& wanted) override;
+    void DestroyWindow(WindowId window) override;
+    void ShowWindow(WindowId window, bool visible) override;
+    void RaiseWindow(WindowId window) override;
+    void SetTitle(WindowId window, const std::string& title) override;
+    void SetIcon(WindowId window, int width, int height,
+                 const std::vector<uint32_t>& argb) override;
+    void SetWindowBounds(WindowId window, const TRect& bounds) override;
+    TRect WindowBounds(WindowId window) const override;
+    void SetWindowState(WindowId window, WindowState state) override;
     TRect WorkArea() const override;
 
-    std::optional<LentPixels> LendPixels(int width, int height) override;
-    void Present(Raster& raster, const std::vector<TRect>& dirty) override;
+    std::optional<LentPixels> LendPixels(WindowId window, int width, int height) override;
+    void Present(WindowId window, Raster& raster, const std::vector<TRect>& dirty) override;
 
     bool WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) override;
     uint64_t Now() const override;
@@ -54,6 +55,7 @@ public:
 
     void SetCursor(CursorShape shape) override;
     void CaptureMouse(bool capture) override;
+    void WarpPointer(TPoint screen) override;
 
     void ShowMessageBox(const std::string& caption, const std::string& text) override;
     bool OpenDocument(const std::string& address) override { return opener_.Start(address); }
@@ -62,19 +64,21 @@ public:
 private:
     // Returns false for what the platform has no use for.
     bool Translate(const SDL_Event& sdl, InputEvent& event);
-    bool TranslateWindowEvent(const SDL_Event& sdl, bool placed_by_others, InputEvent& event) const;
-    void FillMouse(InputEvent& event, InputEvent::Type type, int x, int y) const;
-    void ApplyIcon();
-    void ChooseScaleFromResources(const TRect& bounds);
+    SdlWindow* Find(WindowId window) const;
+    // The window an SDL event is about: by SDL's window id, or by its X window for X's own.
+    SdlWindow* About(const SDL_Event& sdl) const;
+    // The first window still there, which message boxes and the work area go by.
+    SDL_Window* First() const;
+    void ChooseScaleFromResources(SdlWindow& window, const TRect& bounds);
+    TRect PhysicalWorkArea(SDL_Window* window) const;
     void ApplyCursor();
-    void UpdateResizeBand();
     // The X selection of our own, made on first use; null where SDL does not use X11.
     X11Clipboard* Selection();
-    bool Lendable(const SDL_Surface* surface, int width, int height) const;
-    SDL_Surface* Surface(Raster& raster);
     static int WatchSurface(void* data, SDL_Event* event);
 
-    SDL_Window* window_ = nullptr;
+    std::vector<std::unique_ptr<SdlWindow>> windows_;
+    uint32_t last_id_ = 0;
+    bool x11_ = false;
     std::array<SDL_Cursor*, 9> cursors_{};
     std::optional<CursorShape> cursor_;
     std::optional<CursorShape> wanted_cursor_;
@@ -90,19 +94,6 @@ private:
     // The platform's coordinates are the scale's logical ones; SDL and place_ use the screen's.
     DisplayScale scale_;
     bool scale_from_resources_ = false;
-    WindowPlace place_;
-    WindowState state_ = WindowState::Normal;
-    bool resizable_ = false;
-    int resize_border_ = 0;
-    // Read by the hit-test callback: the width of the sizing band, 0 while it must not size.
-    int resize_band_ = 0;
-    int icon_width_ = 0;
-    int icon_height_ = 0;
-    std::vector<uint32_t> icon_;
-    // The window surface whose pixels a raster draws in, and whether SDL has dropped it since
-    // (a resize: the next SDL_GetWindowSurface frees it).
-    SDL_Surface* lent_ = nullptr;
-    bool surface_stale_ = false;
     struct WorkAreaOf {
         int display = 0;
         TRect area;

@@ -43,6 +43,22 @@ TEST(PatternHistory, ANewStepClearsWhatCouldBeRedone) {
     EXPECT_TRUE(h.CanRedo()) << "no step, so the redo stays";
 }
 
+TEST(PatternHistory, ExtendingTheNewestStepMakesOneStepOfSeveral) {
+    History h;
+    EXPECT_FALSE(h.Extend(R(1))) << "no step to extend";
+    EXPECT_FALSE(h.CanUndo());
+    h.Record(R(0), R(1));
+    EXPECT_TRUE(h.Record(R(1), R(2)));
+    EXPECT_TRUE(h.Extend(R(25)));
+    EXPECT_EQ(h.UndoCount(), 2u);
+    EXPECT_EQ(h.Undo(), R(1)) << "one undo past both";
+    EXPECT_FALSE(h.Extend(R(7))) << "a step was undone since";
+    EXPECT_EQ(h.Redo(), R(25));
+    EXPECT_FALSE(h.Extend(R(1))) << "back where it began: no step";
+    EXPECT_EQ(h.UndoCount(), 1u);
+    EXPECT_EQ(h.Undo(), R(0));
+}
+
 TEST(PatternHistory, KeepsTheNewestStepsUpToItsCapacity) {
     History h;
     for (int i = 0; i < 1500; ++i)

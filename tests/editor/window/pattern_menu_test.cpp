@@ -38,16 +38,17 @@ protected:
 TEST_F(PatternMenu, ThePatternsItemsFollowTheSystemsAfterASeparator) {
     const HMENU menu = Menu();
     const int n = GetMenuItemCount(menu);
-    ASSERT_GE(n, 13);
+    ASSERT_GE(n, 14);
     const std::vector<std::string> tail = {"&Close\tAlt+F4",
                                            "",
                                            "&Undo\tCtrl+Z",
-                                           "&Redo\tCtrl+Y",
+                                           "Re&do\tCtrl+Y",
                                            "",
+                                           "Cop&y pattern\tCtrl+Shift+C",
                                            "Copy &pattern as",
                                            "P&aste pattern\tCtrl+Shift+V"};
-    for (int i = 0; i < 7; ++i) {
-        const int position = n - 7 + i;
+    for (int i = 0; i < 8; ++i) {
+        const int position = n - 8 + i;
         EXPECT_EQ(Text(menu, position), tail[i]) << "item " << position;
         const bool separator = tail[i].empty();
         EXPECT_EQ((GetMenuState(menu, position, MF_BYPOSITION) & MF_SEPARATOR) != 0, separator)
@@ -64,14 +65,14 @@ TEST_F(PatternMenu, ItemsAreGreyedFromTheStateWhenTheMenuOpens) {
     robot.backend().SetClipboardText("");
     Look();
     EXPECT_TRUE(StateOf("&Undo\tCtrl+Z") & MF_GRAYED) << "nothing to undo";
-    EXPECT_TRUE(StateOf("&Redo\tCtrl+Y") & MF_GRAYED) << "nothing to redo";
+    EXPECT_TRUE(StateOf("Re&do\tCtrl+Y") & MF_GRAYED) << "nothing to redo";
     EXPECT_TRUE(StateOf("P&aste pattern\tCtrl+Shift+V") & MF_GRAYED) << "no text";
 
     Press(11);
     robot.backend().SetClipboardText("anything");
     Look();
     EXPECT_FALSE(StateOf("&Undo\tCtrl+Z") & MF_GRAYED) << "after a cell press";
-    EXPECT_TRUE(StateOf("&Redo\tCtrl+Y") & MF_GRAYED) << "after a cell press";
+    EXPECT_TRUE(StateOf("Re&do\tCtrl+Y") & MF_GRAYED) << "after a cell press";
     EXPECT_FALSE(StateOf("P&aste pattern\tCtrl+Shift+V") & MF_GRAYED) << "text on the clipboard";
 
     robot.ChooseFromWindowMenu({"Undo"});
@@ -79,7 +80,7 @@ TEST_F(PatternMenu, ItemsAreGreyedFromTheStateWhenTheMenuOpens) {
     EXPECT_EQ(Dec(3)->Text(), "0");
     Look();
     EXPECT_TRUE(StateOf("&Undo\tCtrl+Z") & MF_GRAYED) << "after the undo";
-    EXPECT_FALSE(StateOf("&Redo\tCtrl+Y") & MF_GRAYED) << "after the undo";
+    EXPECT_FALSE(StateOf("Re&do\tCtrl+Y") & MF_GRAYED) << "after the undo";
 
     robot.ChooseFromWindowMenu({"Redo"});
     EXPECT_TRUE(Lit(11)) << "redone from the menu";
@@ -111,6 +112,45 @@ TEST_F(PatternMenu, CopyAsAFormatMarksItAndCtrlShiftCUsesIt) {
     robot.Key(VK_ESCAPE);
     robot.Key(VK_ESCAPE);
     EXPECT_FALSE(robot.MenuOpen());
+}
+
+TEST_F(PatternMenu, CopyPatternCopiesInTheMarkedFormat) {
+    Press(11);
+    robot.ChooseFromWindowMenu({"Copy pattern"});
+    EXPECT_EQ(robot.backend().ClipboardText(),
+              "byte customChar[8] = {\n  B00000,\n  B00000,\n  B10000,\n  B00000,\n  B00000,\n"
+              "  B00000,\n  B00000,\n  B00000\n};\n")
+        << "Arduino at first";
+    form->CopyPatternAs(pattern::TextFormat::DecimalList);
+    robot.backend().SetClipboardText("");
+    robot.ChooseFromWindowMenu({"Copy pattern"});
+    EXPECT_EQ(robot.backend().ClipboardText(), "0, 0, 16, 0, 0, 0, 0, 0\n") << "the marked one";
+    robot.backend().SetClipboardText("");
+    robot.OpenWindowMenu();
+    robot.Type("y");
+    EXPECT_FALSE(robot.MenuOpen()) << "Y is its access letter";
+    EXPECT_EQ(robot.backend().ClipboardText(), "0, 0, 16, 0, 0, 0, 0, 0\n") << "chosen by Y";
+    EXPECT_FALSE(form->CanRedoPattern()) << "copying is no step";
+}
+
+TEST_F(PatternMenu, AltSpaceThenRRestoresAMaximisedWindowWithSomethingToRedo) {
+    Press(11);
+    robot.Key('Z', dw::kModCtrl);
+    ASSERT_TRUE(form->CanRedoPattern());
+    SendMessageA(form->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    robot.Pump();
+    ASSERT_TRUE(IsZoomed(form->Handle()));
+    robot.Key(VK_SPACE, dw::kModAlt);
+    ASSERT_TRUE(robot.MenuOpen());
+    robot.Type("r");
+    EXPECT_FALSE(robot.MenuOpen());
+    EXPECT_FALSE(IsZoomed(form->Handle())) << "restored";
+    EXPECT_TRUE(form->CanRedoPattern()) << "not redone";
+    EXPECT_FALSE(Lit(11));
+
+    robot.Key(VK_SPACE, dw::kModAlt);
+    robot.Type("d");
+    EXPECT_TRUE(Lit(11)) << "D redoes";
 }
 
 TEST_F(PatternMenu, PastePatternFromTheMenuIsOneStep) {

@@ -22,6 +22,8 @@ public:
     void PressCell(int k) { Press(k); }
     void ClickOn(TControl& control) { robot.Click(control); }
     void AltKey(char letter) { robot.Key(letter, dw::kModAlt); }
+    void KeyPress(int vk, unsigned mods = 0) { robot.Key(vk, mods); }
+    void PasteHere(const std::string& text) { robot.Paste(text); }
     void TypeIntoDec(int row, const std::string& text) { TypeInto(Dec(row), text); }
     void PasteIntoDec(int row, const std::string& text) { PasteInto(Dec(row), text); }
     void PastePatternText(const std::string& text) {
@@ -77,13 +79,19 @@ TEST_F(PatternKeys, ARefusedPasteChangesNothingAndSaysWhy) {
     } cases[] = {
         {"1, 2, 3, 4, 5", "8 numbers from 0 to 255 were expected, 5 were found."},
         {"1, 2, 256, 4, 5, 6, 7, 8", "8 numbers from 0 to 255 were expected, and number 3 is 256."},
-        {"", "8 numbers from 0 to 255 were expected, no number was found."},
+        {"nothing here", "8 numbers from 0 to 255 were expected, no number was found."},
+        {"0, 10, 31, \xE2\x88\x92"
+         "1, 4, 0, 0, 0",
+         "8 numbers from 0 to 255 were expected, and number 4 is -1."},
+        {"", nullptr},
     };
     for (const auto& c : cases) {
         const size_t before = Boxes().size();
         PastePatternText(c.text);
         ASSERT_EQ(Boxes().size(), before + 1) << c.text;
-        EXPECT_EQ(Boxes().back().text, std::string("The clipboard holds no pattern: ") + c.says)
+        EXPECT_EQ(Boxes().back().text,
+                  c.says != nullptr ? std::string("The clipboard holds no pattern: ") + c.says
+                                    : std::string("The clipboard holds no text."))
             << c.text;
         EXPECT_EQ(Read(), Values({1, 9, 3, 4, 5, 6, 7, 8})) << c.text;
         ExpectRow(2, "9", "2", "10", c.text);
@@ -91,6 +99,16 @@ TEST_F(PatternKeys, ARefusedPasteChangesNothingAndSaysWhy) {
     }
     robot.Key('Z', kCtrl);
     EXPECT_EQ(Read(), kStart) << "a refusal is no step: Ctrl+Z takes back the typed 9";
+}
+
+TEST_F(PatternKeys, TheGlyphOfRealCodeComesBackAndNotTheNumbersBeforeIt) {
+    PastePatternText("#include <LiquidCrystal.h>\n"
+                     "const int rs = 12, en = 11, d4 = 5, d5 = 4, d6 = 3, d7 = 2;\n"
+                     "LiquidCrystal lcd(rs, en, d4, d5, d6, d7);\n"
+                     "lcd.createChar(0, (uint8_t[]){0x0E, 0x1B, 0x11, 0x11, 0x11, 0x11, 0x11, "
+                     "0x1F}); // \xE2\x88\x92 a battery\n");
+    EXPECT_TRUE(Boxes().empty());
+    ExpectRows(kBattery, "the compound literal's eight values");
 }
 
 TEST_F(PatternKeys, ANewStepClearsWhatCouldBeRedone) {
@@ -170,6 +188,72 @@ TEST_F(PatternKeys, CopyWritesTheLastUsedFormat) {
     EXPECT_FALSE(form->CanRedoPattern()) << "copying is no step";
     robot.Key('Z', kCtrl);
     EXPECT_EQ(Read(), Values({})) << "the paste was the one step";
+}
+
+// Keystrokes in one Dec edit are one step until something else comes between.
+TEST_F(PatternKeys, KeystrokesInOneDecEditAreOneStep) {
+    struct Case {
+        const char* name;
+        std::function<void(PatternKeys&)> between; // after typing 2, before typing 5
+        const char* after_one_undo;
+        const char* after_two_undos;
+    };
+    const Case cases[] = {
+        {"nothing between", [](PatternKeys&) {}, "1", "9"},
+        {"a key that changes nothing", [](PatternKeys& w) { w.KeyPress(VK_END); }, "1", "9"},
+        {"a focus change and back",
+         [](PatternKeys& w) {
+             w.KeyPress(VK_TAB);
+             w.KeyPress(VK_TAB, dw::kModShift);
+             w.KeyPress(VK_END);
+         },
+         "2", "1"},
+        {"another step", [](PatternKeys& w) { w.PressCell(40); }, "2", "2"},
+        {"an undo and a redo",
+         [](PatternKeys& w) {
+             w.KeyPress('Z', kCtrl);
+             w.KeyPress('Y', kCtrl);
+         },
+         "2", "1"},
+        {"a paste into the edit", [](PatternKeys& w) { w.PasteHere("7"); }, "27", "2"},
+    };
+    for (const Case& c : cases) {
+        // Two steps before, so that each case starts from the same history's end.
+        PastePatternText("9 9 9 9 9 9 9 9");
+        LoadStart();
+        TypeInto(Dec(1), "2");
+        c.between(*this);
+        robot.Type("5");
+        robot.Key('Z', kCtrl);
+        EXPECT_EQ(Dec(1)->Text(), c.after_one_undo) << c.name;
+        robot.Key('Z', kCtrl);
+        EXPECT_EQ(Dec(1)->Text(), c.after_two_undos) << c.name;
+    }
+}
+
+TEST_F(PatternKeys, AfterUndoAndRedoTheCaretIsAtTheEndOfTheFocusedEdit) {
+    LoadStart();
+    TypeInto(Dec(1), "25");
+    ASSERT_EQ(Dec(1)->Text(), "25");
+    robot.Key('Z', kCtrl);
+    EXPECT_EQ(Dec(1)->Text(), "1") << "the typed 25 undone in one step";
+    EXPECT_EQ(Dec(1)->SelStart(), 1) << "caret at the end after Ctrl+Z";
+    EXPECT_EQ(Dec(1)->SelLength(), 0) << "nothing selected after Ctrl+Z";
+    robot.Type("9");
+    EXPECT_EQ(Dec(1)->Text(), "19") << "typing goes on at the end";
+    robot.Key('Z', kCtrl);
+    robot.Key('Y', kCtrl);
+    EXPECT_EQ(Dec(1)->Text(), "19");
+    EXPECT_EQ(Dec(1)->SelStart(), 2) << "caret at the end after Ctrl+Y";
+    EXPECT_EQ(Dec(1)->SelLength(), 0) << "nothing selected after Ctrl+Y";
+
+    robot.Click(*Hex(3));
+    robot.Key(VK_HOME);
+    robot.Key(VK_END, dw::kModShift);
+    robot.Key('Z', kCtrl);
+    EXPECT_EQ(Hex(3)->SelStart(), static_cast<int>(Hex(3)->Text().size()))
+        << "a Hex edit's caret too";
+    EXPECT_EQ(Hex(3)->SelLength(), 0);
 }
 
 struct StepCase {

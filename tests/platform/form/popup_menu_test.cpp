@@ -240,21 +240,106 @@ TEST_F(PopupMenuTest, ItemsAreDrawnInTheClassicLook) {
     EXPECT_EQ(count(beta, beta.Left + gutter, beta.Right, black), 0) << "greyed: no black";
 }
 
-TEST_F(PopupMenuTest, AMenuThatWouldLeaveTheWindowOpensOnTheOtherSide) {
+TEST_F(PopupMenuTest, AGreyedItemIsHighlightedUnderThePointerAndNeverChosen) {
+    Open();
+    const TRect beta = *robot.MenuItem(0, "Beta");
+    robot.Move(Item(0, "Beta"));
+    EXPECT_EQ(Tracker().Hot(0), 2) << "the pointer highlights the greyed item";
+    const uint32_t highlight = dw::ColorRefToPixel(static_cast<uint32_t>(ColorToRGB(clHighlight)));
+    const uint32_t grey = dw::ColorRefToPixel(static_cast<uint32_t>(ColorToRGB(clBtnShadow)));
+    const uint32_t white = dw::ColorRefToPixel(0xFFFFFF);
+    int bar = 0, grey_text = 0, white_text = 0;
+    for (int y = beta.Top; y < beta.Bottom; ++y)
+        for (int x = beta.Left; x < beta.Right; ++x) {
+            const uint32_t p = robot.Pixel(x, y);
+            bar += p == highlight;
+            grey_text += p == grey;
+            white_text += p == white;
+        }
+    EXPECT_GT(bar, beta.Width() * beta.Height() / 2) << "the highlight bar";
+    EXPECT_GT(grey_text, 10) << "the text stays grey on it";
+    EXPECT_EQ(white_text, 0) << "neither the highlight's text colour nor the emboss";
+
+    robot.Key(VK_RETURN);
+    EXPECT_TRUE(Tracker().IsOpen()) << "Enter on it does nothing";
+    EXPECT_EQ(Tracker().Hot(0), 2);
+    robot.Click(Item(0, "Beta"));
+    EXPECT_TRUE(Tracker().IsOpen()) << "nor does a click";
+    EXPECT_TRUE(chosen.empty());
+    robot.Key(VK_UP);
+    EXPECT_EQ(Tracker().Hot(0), 0) << "the keys go on from it, past the separator";
+    robot.Key(VK_DOWN);
+    EXPECT_EQ(Tracker().Hot(0), 3) << "and skip it";
+    robot.Key(VK_RETURN);
+    EXPECT_EQ(chosen, std::vector<UINT>{3});
+}
+
+TEST_F(PopupMenuTest, TheDefaultItemIsDrawnInBold) {
+    const uint32_t black = dw::ColorRefToPixel(0);
+    // The ink of Delta's caption, and the level's width.
+    auto measure = [&] {
+        Open();
+        const TRect delta = *robot.MenuItem(0, "Delta");
+        int ink = 0;
+        for (int y = delta.Top; y < delta.Bottom; ++y)
+            for (int x = delta.Left; x < delta.Right; ++x)
+                ink += robot.Pixel(x, y) == black;
+        const int width = delta.Width();
+        Tracker().Close();
+        robot.Pump();
+        return std::make_pair(ink, width);
+    };
+    const auto [plain_ink, plain_width] = measure();
+    ASSERT_TRUE(SetMenuDefaultItem(menu, 4, FALSE));
+    EXPECT_EQ(GetMenuState(menu, 4, MF_BYCOMMAND) & MF_DEFAULT, MF_DEFAULT);
+    const auto [bold_ink, bold_width] = measure();
+    EXPECT_GT(bold_ink, plain_ink + 5) << "bold: more ink than " << plain_ink;
+    EXPECT_GE(bold_width, plain_width) << "the level makes room for the bold caption";
+
+    ASSERT_TRUE(SetMenuDefaultItem(menu, 0, TRUE)) << "by position";
+    EXPECT_EQ(GetMenuState(menu, 4, MF_BYCOMMAND) & MF_DEFAULT, 0u) << "one default a menu";
+    EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION) & MF_DEFAULT, MF_DEFAULT);
+    EXPECT_FALSE(SetMenuDefaultItem(menu, 1, TRUE)) << "a separator cannot be";
+    EXPECT_FALSE(SetMenuDefaultItem(menu, 99, FALSE)) << "no such id";
+    EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION) & MF_DEFAULT, MF_DEFAULT) << "unchanged";
+    ASSERT_TRUE(SetMenuDefaultItem(menu, static_cast<UINT>(-1), FALSE)) << "none";
+    EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION) & MF_DEFAULT, 0u);
+}
+
+// A menu is a window of its own: it leaves the window where the screen has room, and turns to
+// the other side of the point only at the edges of the work area.
+TEST_F(PopupMenuTest, AMenuOpensOnTheOtherSideOnlyWhereItWouldLeaveTheWorkArea) {
     RECT client;
     GetClientRect(form->Handle(), &client);
-    POINT at{client.Right - 5, client.Bottom - 5};
-    ClientToScreen(form->Handle(), &at);
-    dw::MenuTracker::Request r;
-    r.owner = form->Handle();
-    r.menu = menu;
-    r.screen = at;
-    Tracker().Open(std::move(r));
-    robot.Pump();
-    RECT m;
-    GetWindowRect(Tracker().LevelWindow(0), &m);
-    EXPECT_EQ(m.Right, at.x) << "left of the point";
-    EXPECT_EQ(m.Bottom, at.y) << "above it";
+    POINT inside{client.Right - 5, client.Bottom - 5};
+    ClientToScreen(form->Handle(), &inside);
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    struct Case {
+        const char* name;
+        POINT at;
+        bool flipped;
+    };
+    for (const Case& c :
+         {Case{"near the window's corner", inside, false},
+          Case{"near the work area's corner", {work.Right - 5, work.Bottom - 5}, true}}) {
+        dw::MenuTracker::Request r;
+        r.owner = form->Handle();
+        r.menu = menu;
+        r.screen = c.at;
+        Tracker().Open(std::move(r));
+        robot.Pump();
+        RECT m;
+        GetWindowRect(Tracker().LevelWindow(0), &m);
+        if (c.flipped) {
+            EXPECT_EQ(m.Right, c.at.x) << c.name << ": left of the point";
+            EXPECT_EQ(m.Bottom, c.at.y) << c.name << ": above it";
+        } else {
+            EXPECT_EQ(m.Left, c.at.x) << c.name << ": right of the point, out of the window";
+            EXPECT_EQ(m.Top, c.at.y) << c.name << ": below it";
+        }
+        Tracker().Close();
+    }
 }
 
 TEST_F(PopupMenuTest, DestroyingTheOpenMenuClosesIt) {

@@ -44,6 +44,12 @@ public:
         GetWindowRect(Hwnd(), &r);
         return r;
     }
+    static TPoint Plus(TPoint p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
+    // Where the backend's pointer is, in window coordinates.
+    TPoint PointerInWindow() const {
+        const TRect window = robot.backend().WindowBounds();
+        return Plus(robot.backend().Pointer(), -window.Left, -window.Top);
+    }
     static uint32_t Rgb(TColor c) {
         return dw::ColorRefToPixel(static_cast<uint32_t>(ColorToRGB(c)));
     }
@@ -104,6 +110,107 @@ TEST_F(WindowMenuTest, AltSpaceOpensItInTheSamePlaceWithTheFirstUsableItemHot) {
     EXPECT_FALSE(Tracker().IsOpen());
 }
 
+// Steps of a menu-key case: a key pressed and released, Alt or F10 held around a key, or a click.
+struct Step {
+    enum Kind { Key, AltWith, Click } kind;
+    int vk = 0;
+};
+
+struct MenuKeyCase {
+    const char* name;
+    std::vector<Step> steps;
+    bool opens;
+    int accelerated; // presses of the boxes' accelerators
+};
+
+class WindowMenuKey : public WindowMenuTest, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+TEST_P(WindowMenuKey, AltOrF10AloneThenAnOpeningKey) {
+    const MenuKeyCase& c = GetParam();
+    form->Box1->SetFocus();
+    robot.Pump();
+    for (const Step& step : c.steps)
+        if (step.kind == Step::Key)
+            robot.Key(step.vk);
+        else if (step.kind == Step::AltWith)
+            robot.Key(step.vk, dw::kModAlt);
+        else
+            robot.Click(WindowPoint(*form, 5, 5));
+    EXPECT_EQ(Tracker().IsOpen(), c.opens) << c.name;
+    if (c.opens) {
+        EXPECT_EQ(MenuRect().Top, Layout().Border() + dw::metrics::kCaption)
+            << c.name << ": below the icon, as Alt+Space opens it";
+        EXPECT_EQ(Tracker().Hot(0), 1) << c.name << ": the first usable item is hot";
+        robot.Key(VK_ESCAPE);
+    }
+    EXPECT_EQ(form->Box1->Accelerated() + form->Box4->Accelerated(), c.accelerated) << c.name;
+    EXPECT_EQ(form->closes, 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WindowMenuKey,
+    ::testing::Values(
+        MenuKeyCase{"AltDown", {{Step::Key, VK_MENU}, {Step::Key, VK_DOWN}}, true, 0},
+        MenuKeyCase{"AltUp", {{Step::Key, VK_MENU}, {Step::Key, VK_UP}}, true, 0},
+        MenuKeyCase{"AltSpace", {{Step::Key, VK_MENU}, {Step::Key, VK_SPACE}}, true, 0},
+        MenuKeyCase{"AltEnter", {{Step::Key, VK_MENU}, {Step::Key, VK_RETURN}}, true, 0},
+        MenuKeyCase{"F10Down", {{Step::Key, VK_F10}, {Step::Key, VK_DOWN}}, true, 0},
+        MenuKeyCase{"DownAlone", {{Step::Key, VK_DOWN}}, false, 0},
+        MenuKeyCase{"EscapeCancels",
+                    {{Step::Key, VK_MENU}, {Step::Key, VK_ESCAPE}, {Step::Key, VK_DOWN}},
+                    false,
+                    0},
+        MenuKeyCase{"AnotherKeyCancels",
+                    {{Step::Key, VK_MENU}, {Step::Key, VK_RIGHT}, {Step::Key, VK_DOWN}},
+                    false,
+                    0},
+        MenuKeyCase{
+            "AClickCancels", {{Step::Key, VK_MENU}, {Step::Click}, {Step::Key, VK_DOWN}}, false, 0},
+        MenuKeyCase{"ASecondAltCancels",
+                    {{Step::Key, VK_MENU}, {Step::Key, VK_MENU}, {Step::Key, VK_DOWN}},
+                    false,
+                    0},
+        MenuKeyCase{"AltWithALetterIsTheAccelerator",
+                    {{Step::AltWith, 'F'}, {Step::Key, VK_DOWN}},
+                    false,
+                    1},
+        MenuKeyCase{"AltWithAnotherKeyIsNotAlone",
+                    {{Step::AltWith, VK_RIGHT}, {Step::Key, VK_DOWN}},
+                    false,
+                    0},
+        MenuKeyCase{"TheAcceleratorAfterAltAloneStillWorks",
+                    {{Step::Key, VK_MENU}, {Step::AltWith, 'F'}, {Step::Key, VK_DOWN}},
+                    false,
+                    1}),
+    [](const ::testing::TestParamInfo<MenuKeyCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
+
+TEST_F(WindowMenuTest, AltAloneChangesNothingVisible) {
+    form->Box1->SetFocus();
+    robot.Pump();
+    const dw::Raster before = robot.Snapshot();
+    const int presents = robot.backend().PresentCount();
+    robot.Key(VK_MENU);
+    EXPECT_EQ(robot.backend().PresentCount(), presents) << "nothing was drawn";
+    const dw::Raster after = robot.Snapshot();
+    ASSERT_EQ(after.Width(), before.Width());
+    ASSERT_EQ(after.Height(), before.Height());
+    int differ = 0;
+    for (int y = 0; y < after.Height(); ++y)
+        for (int x = 0; x < after.Width(); ++x)
+            differ += after.Pixel(x, y) != before.Pixel(x, y);
+    EXPECT_EQ(differ, 0) << "pixels that changed";
+    EXPECT_EQ(GetFocus(), form->Box1->Handle()) << "the focus stays";
+}
+
+TEST_F(WindowMenuTest, CloseIsTheDefaultItem) {
+    const HMENU menu = GetSystemMenu(Hwnd(), FALSE);
+    for (const UINT sc : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+        EXPECT_EQ((GetMenuState(menu, sc, MF_BYCOMMAND) & MF_DEFAULT) != 0, sc == SC_CLOSE)
+            << "item " << std::hex << sc;
+}
+
 TEST_F(WindowMenuTest, APointerThatRestsKeepsTheKeysHotItem) {
     // The window system repeats the pointer's move whenever windows change; a resting pointer,
     // over the menu or beside it, must not take the first usable item's highlight away.
@@ -128,9 +235,8 @@ TEST_F(WindowMenuTest, ARightClickOnTheCaptionOpensItAtThePointer) {
               HTCAPTION);
     robot.RightClick(at);
     ASSERT_TRUE(Tracker().IsOpen());
-    EXPECT_EQ(MenuRect().Left, at.x);
-    EXPECT_EQ(MenuRect().Top, Layout().Client().Top)
-        << "at the top of the window's inside, the nearest to the pointer a menu can be";
+    EXPECT_EQ(MenuRect().Left, at.x) << "its top-left corner at the pointer";
+    EXPECT_EQ(MenuRect().Top, at.y) << "its top-left corner at the pointer, over the caption";
     robot.RightClick({60, 100});
     EXPECT_FALSE(Tracker().IsOpen()) << "a click outside closes it";
     robot.RightClick({60, 100});
@@ -269,28 +375,82 @@ TEST_F(WindowMenuTest, EnterKeepsAndTheMinimumTrackingSizeHolds) {
     EXPECT_EQ(WindowRect().Left, before.Left);
 }
 
-TEST_F(WindowMenuTest, AfterMoveTheMouseMovesTheWindowAndAClickKeeps) {
+TEST_F(WindowMenuTest, AfterMoveTheMouseMovesTheWindowFromItsFirstMotion) {
     const TRect before = WindowRect();
+    robot.Move({100, 100});
     robot.Key(VK_SPACE, dw::kModAlt);
     robot.Type("m");
-    robot.Move({100, 100});
-    EXPECT_EQ(WindowRect(), before) << "the first motion only takes the pointer's place";
-    robot.Move({130, 110});
-    EXPECT_EQ(WindowRect(), before.Offset(30, 10));
-    // The window moved under the pointer: the same place on the screen is (100, 100) of it.
-    robot.Click({100, 100});
+    const TRect bar = Layout().CaptionBar().Offset(before.Left, before.Top);
+    const TPoint caption_middle{(bar.Left + bar.Right) / 2, (bar.Top + bar.Bottom) / 2};
+    EXPECT_EQ(robot.backend().Pointer(), caption_middle) << "the pointer is put on the caption";
+    EXPECT_EQ(robot.backend().Warps().size(), 1u);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(TPoint(cursor), caption_middle) << "GetCursorPos knows at once";
+    robot.Move(Plus(PointerInWindow(), 30, 10));
+    EXPECT_EQ(WindowRect(), before.Offset(30, 10)) << "the first motion moves the window";
+    robot.Key(VK_RIGHT);
+    EXPECT_EQ(WindowRect(), before.Offset(38, 10)) << "an arrow moves it on";
+    EXPECT_EQ(robot.backend().Pointer(), Plus(caption_middle, 38, 10))
+        << "and the pointer goes along on the caption";
+    robot.Move(Plus(PointerInWindow(), -8, 0));
+    EXPECT_EQ(WindowRect(), before.Offset(30, 10)) << "the mouse goes on from there";
+    robot.Click(PointerInWindow());
     robot.Key(VK_ESCAPE);
     EXPECT_EQ(WindowRect(), before.Offset(30, 10)) << "the click kept it; Escape is too late";
 }
 
-TEST_F(WindowMenuTest, AfterSizeTheMouseSizesTheNearestEdge) {
+struct SizeCase {
+    const char* name;
+    std::vector<int> keys; // arrows after the letter, before the mouse
+    TPoint motion;         // the mouse's first motion from where the pointer was put
+    TRect delta;           // added to the window's rectangle
+};
+
+class WindowMenuMouseSize : public WindowMenuTest,
+                            public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(WindowMenuMouseSize, TheFirstMotionPicksAndSizesFromThePointersPlace) {
+    const SizeCase& c = GetParam();
+    const TRect before = WindowRect();
+    robot.Move({10, 10});
+    robot.Key(VK_SPACE, dw::kModAlt);
+    robot.Type("s");
+    EXPECT_EQ(PointerInWindow(), (TPoint{before.Width() / 2, before.Height() / 2}))
+        << c.name << ": the pointer is put on the middle of the window";
+    for (const int vk : c.keys)
+        robot.Key(vk);
+    const TRect picked = WindowRect();
+    robot.Move(Plus(PointerInWindow(), c.motion.x, c.motion.y));
+    EXPECT_EQ(WindowRect(), (TRect{picked.Left + c.delta.Left, picked.Top + c.delta.Top,
+                                   picked.Right + c.delta.Right, picked.Bottom + c.delta.Bottom}))
+        << c.name;
+    robot.Key(VK_RETURN);
+    EXPECT_FALSE(robot.system().tracker().Active()) << c.name << ": Enter keeps it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motions, WindowMenuMouseSize,
+    ::testing::Values(
+        SizeCase{"Right", {}, {20, 3}, {0, 0, 20, 0}},
+        SizeCase{"Left", {}, {-12, 5}, {-12, 0, 0, 0}},
+        SizeCase{"Down", {}, {4, 15}, {0, 0, 0, 15}}, SizeCase{"Up", {}, {-2, -9}, {0, -9, 0, 0}},
+        SizeCase{"PickedByAnArrowThePointerIsOnThatEdge", {VK_LEFT}, {-10, 0}, {-10, 0, 0, 0}},
+        SizeCase{"PickedCornerTakesBothAxes", {VK_RIGHT, VK_DOWN}, {6, 7}, {0, 0, 6, 7}}),
+    [](const ::testing::TestParamInfo<SizeCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
+
+TEST_F(WindowMenuTest, APickedEdgeHasThePointerOnIt) {
     const TRect before = WindowRect();
     robot.Key(VK_SPACE, dw::kModAlt);
     robot.Type("s");
-    robot.Move({before.Width() - 10, 100});
-    robot.Move({before.Width() + 10, 100});
-    EXPECT_EQ(WindowRect(), (TRect{before.Left, before.Top, before.Right + 20, before.Bottom}));
-    robot.Key(VK_RETURN);
+    robot.Key(VK_LEFT);
+    EXPECT_EQ(PointerInWindow(), (TPoint{0, before.Height() / 2})) << "the left edge";
+    robot.Key(VK_UP);
+    EXPECT_EQ(PointerInWindow(), (TPoint{0, 0})) << "the top-left corner";
+    robot.Key(VK_ESCAPE);
+    EXPECT_EQ(WindowRect(), before);
 }
 
 // A form that adds to its window menu, as a program does, and records what reaches its

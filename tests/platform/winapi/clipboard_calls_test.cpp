@@ -107,6 +107,36 @@ TEST_F(ClipboardCalls, TheTextFetchedBelongsToTheClipboardUntilItCloses) {
     EXPECT_TRUE(CloseClipboard());
 }
 
+TEST_F(ClipboardCalls, TheUtf8FormatIsTheDesktopsTextAsItIs) {
+    const std::string utf8 = "\xE2\x88\x92"
+                             "5 caf\xC3\xA9";
+    desktop().SetClipboardText(utf8);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_UTF8TEXT));
+    ASSERT_TRUE(OpenClipboard(one));
+    const int fetches = desktop().ClipboardFetches();
+    const HANDLE data = GetClipboardData(CF_UTF8TEXT);
+    EXPECT_EQ(Bytes(data), utf8 + '\0') << "unconverted, ended by a NUL";
+    EXPECT_EQ(GetClipboardData(CF_UTF8TEXT), data) << "the same block while open";
+    EXPECT_EQ(desktop().ClipboardFetches(), fetches + 1) << "fetched once";
+    EXPECT_EQ(Bytes(GetClipboardData(CF_TEXT)), std::string("?5 caf\xE9") + '\0')
+        << "the other format is fetched and converted";
+    EXPECT_EQ(GlobalLock(data), nullptr) << "the UTF-8 block was dropped for it";
+    EXPECT_TRUE(CloseClipboard());
+
+    desktop().SetClipboardText("");
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UTF8TEXT));
+    ASSERT_TRUE(OpenClipboard(one));
+    EXPECT_EQ(GetClipboardData(CF_UTF8TEXT), nullptr) << "no text";
+    EXPECT_TRUE(CloseClipboard());
+
+    ASSERT_TRUE(OpenClipboard(one));
+    ASSERT_TRUE(EmptyClipboard());
+    const HGLOBAL block = Block(std::string("set\0", 4));
+    ASSERT_EQ(SetClipboardData(CF_TEXT, block), block);
+    EXPECT_EQ(GetClipboardData(CF_TEXT), block) << "what was set";
+    EXPECT_TRUE(CloseClipboard());
+}
+
 TEST_F(ClipboardCalls, TheTextSetGoesOutAsUtf8AndBelongsToTheClipboard) {
     desktop().SetClipboardText("before");
     ASSERT_TRUE(OpenClipboard(one));
