@@ -24,8 +24,8 @@ PALETTE = [
 TRANSPARENT = 13
 
 
-def load(name):
-    lines = [l for l in (PICTURES / f"{name}.txt").read_text().splitlines() if not l.startswith("#")]
+def load(name, folder=PICTURES):
+    lines = [l for l in (folder / f"{name}.txt").read_text().splitlines() if not l.startswith("#")]
     width, height = map(int, lines[0].split())
     rows = lines[1:1 + height]
     if len(rows) != height or any(len(r) != width for r in rows):

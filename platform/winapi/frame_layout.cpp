@@ -23,6 +23,8 @@ FrameLayout::FrameLayout(DWORD style, DWORD ex_style, int width, int height)
     sizeable_ = (style & WS_THICKFRAME) != 0 && !maximized_;
     caption_ = (style & WS_CAPTION) == WS_CAPTION;
     sys_menu_ = caption_ && (style & WS_SYSMENU) != 0;
+    // A dialog's modal frame has a window menu but no icon in its caption.
+    icon_ = sys_menu_ && (ex_style & WS_EX_DLGMODALFRAME) == 0;
     min_box_ = (style & WS_MINIMIZEBOX) != 0;
     max_box_ = (style & WS_MAXIMIZEBOX) != 0;
     min_max_ = sys_menu_ && (min_box_ || max_box_);
@@ -43,7 +45,7 @@ TRect FrameLayout::CaptionBar() const {
 }
 
 TRect FrameLayout::Icon() const {
-    if (!sys_menu_)
+    if (!icon_)
         return {};
     return Bounds(border_ + 2, border_ + 1, metrics::kSmallIcon, metrics::kSmallIcon);
 }
@@ -85,7 +87,7 @@ int FrameLayout::HitTest(TPoint p) const {
             return HTMAXBUTTON;
         if (MinButton().Contains(p))
             return HTMINBUTTON;
-        if (sys_menu_ && p.x < border_ + metrics::kCaptionButton)
+        if (icon_ && p.x < border_ + metrics::kCaptionButton)
             return HTSYSMENU;
         return HTCAPTION;
     }

@@ -24,7 +24,7 @@ public:
     TRect Window() const { return Bounds(0, 0, width_, height_); }
     TRect Client() const;
     TRect CaptionBar() const; // without the line under it
-    TRect Icon() const;
+    TRect Icon() const;       // empty for a dialog's modal frame
     TRect CloseButton() const;
     TRect MaxButton() const;
     TRect MinButton() const;
@@ -42,6 +42,7 @@ private:
     bool sizeable_ = false;
     bool caption_ = false;
     bool sys_menu_ = false;
+    bool icon_ = false;
     bool min_max_ = false;
     bool min_box_ = false;
     bool max_box_ = false;

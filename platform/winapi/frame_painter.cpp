@@ -77,7 +77,7 @@ void DrawTitle(const WindowRecord& w, const DeviceContext& dc, const FrameLayout
     if (w.text.empty())
         return;
     const TRect bar = layout.CaptionBar();
-    const int left = layout.HasSysMenu() ? layout.Icon().Right + 3 : bar.Left + 3;
+    const int left = layout.Icon().IsEmpty() ? bar.Left + 3 : layout.Icon().Right + 3;
     int right = bar.Right - 2;
     for (const TRect& b : {layout.MinButton(), layout.MaxButton(), layout.CloseButton()})
         if (!b.IsEmpty())

@@ -182,10 +182,36 @@ BOOL MessageBeep(UINT type);
 inline constexpr UINT SPI_GETWORKAREA = 0x0030;
 BOOL SystemParametersInfoA(UINT action, UINT param, void* value, UINT update);
 
-// A modal message box with one OK button; IDOK once it is closed, 0 without a window system.
+// A modal message box: the buttons, icon and default button that `type` names, over `owner`
+// (the active window when null), whose windows take no input meanwhile. Returns the id of the
+// button pressed, or 0 without a window system.
 inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_OKCANCEL = 0x00000001;
+inline constexpr UINT MB_ABORTRETRYIGNORE = 0x00000002;
+inline constexpr UINT MB_YESNOCANCEL = 0x00000003;
+inline constexpr UINT MB_YESNO = 0x00000004;
+inline constexpr UINT MB_RETRYCANCEL = 0x00000005;
 inline constexpr UINT MB_ICONERROR = 0x00000010;
+inline constexpr UINT MB_ICONHAND = MB_ICONERROR;
+inline constexpr UINT MB_ICONSTOP = MB_ICONERROR;
+inline constexpr UINT MB_ICONQUESTION = 0x00000020;
+inline constexpr UINT MB_ICONWARNING = 0x00000030;
+inline constexpr UINT MB_ICONEXCLAMATION = MB_ICONWARNING;
+inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
+inline constexpr UINT MB_ICONASTERISK = MB_ICONINFORMATION;
+inline constexpr UINT MB_DEFBUTTON1 = 0x00000000;
+inline constexpr UINT MB_DEFBUTTON2 = 0x00000100;
+inline constexpr UINT MB_DEFBUTTON3 = 0x00000200;
+inline constexpr UINT MB_TYPEMASK = 0x0000000F;
+inline constexpr UINT MB_ICONMASK = 0x000000F0;
+inline constexpr UINT MB_DEFMASK = 0x00000F00;
 inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // Rectangles.

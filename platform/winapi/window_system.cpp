@@ -95,7 +95,7 @@ bool WindowSystem::PumpOnce(bool wait) {
 // loop here for ever.
 bool WindowSystem::DispatchQueued() {
     bool worked = false;
-    for (int n = 0; n < 10000 && !quit_; ++n) {
+    for (int n = 0; n < 10000 && !quit_ && (run_done_ == nullptr || !(*run_done_)()); ++n) {
         if (!queue_.empty()) {
             const MSG msg = queue_.front();
             queue_.pop_front();
@@ -184,11 +184,21 @@ void WindowSystem::PumpUntilIdle() {
 }
 
 void WindowSystem::Run(const std::function<bool()>& done) {
-    while (!quit_) {
-        if (done && done())
-            return;
-        PumpOnce(true);
+    // The innermost loop's end also stops a turn that takes queued input, so that a modal
+    // loop that ended leaves the input after its end to the loop outside it.
+    const std::function<bool()>* outer = run_done_;
+    run_done_ = done ? &done : nullptr;
+    try {
+        while (!quit_) {
+            if (done && done())
+                break;
+            PumpOnce(true);
+        }
+    } catch (...) {
+        run_done_ = outer;
+        throw;
     }
+    run_done_ = outer;
 }
 
 void WindowSystem::PostQuit(int exit_code) {
@@ -235,11 +245,11 @@ void WindowSystem::HandleException(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const EAbort&) {
     } catch (const Exception& e) {
-        ShowMessageBox("Error", e.Message);
+        MessageBoxA(nullptr, e.Message.c_str(), "Error", MB_OK | MB_ICONERROR);
     } catch (const std::exception& e) {
-        ShowMessageBox("Error", e.what());
+        MessageBoxA(nullptr, e.what(), "Error", MB_OK | MB_ICONERROR);
     } catch (...) {
-        ShowMessageBox("Error", "An unknown error occurred.");
+        MessageBoxA(nullptr, "An unknown error occurred.", "Error", MB_OK | MB_ICONERROR);
     }
 }
 

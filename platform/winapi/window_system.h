@@ -52,8 +52,8 @@ public:
     WindowSystem& operator=(const WindowSystem&) = delete;
 
     Backend& backend() const { return *backend_; }
-    // The desktop's message box, for Windows-1252 texts: MessageBoxA's, and the one that
-    // reports an exception that no handler caught.
+    // The desktop's message box, for Windows-1252 texts: what MessageBoxA shows where its own
+    // box cannot be drawn.
     void ShowMessageBox(std::string_view caption, std::string_view text);
     uint64_t Now() const { return backend_->Now(); }
 
@@ -100,7 +100,7 @@ public:
 
     void SetPreTranslateHook(PreTranslateHook hook) { pre_translate_ = std::move(hook); }
     void SetIdleHook(IdleHook hook) { idle_ = std::move(hook); }
-    // nullptr restores the default: the message in the backend's box, captioned "Error";
+    // nullptr restores the default: the message in a message box, captioned "Error";
     // EAbort shows nothing.
     void SetExceptionHook(ExceptionHook hook) { exception_hook_ = std::move(hook); }
     void HandleException(const std::exception_ptr& error);
@@ -227,6 +227,7 @@ private:
     bool from_backend_ = false;
     bool cursor_sent_ = false;
     uint64_t dispatched_ = 0; // messages dispatched by the loop, for PumpUntilIdle
+    const std::function<bool()>* run_done_ = nullptr; // the innermost Run's end
     bool quit_ = false;
     int quit_code_ = 0;
     PreTranslateHook pre_translate_;

@@ -120,7 +120,7 @@ int main() {
             custom->Show();
             robot.Pump();
             Script(robot, *custom, checks);
-            for (const auto& box : robot.backend().MessageBoxes())
+            for (const auto& box : robot.MessageBoxes())
                 checks.Expect(false, "an error box: " + box.caption + ": " + box.text);
         }
         custom = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/winapi/backend_translation.h"
 #include "platform/winapi/frame_layout.h"
 #include "platform/winapi/menu_calls.h"
+#include "platform/winapi/message_box_window.h"
 #include "platform/winapi/system_metrics.h"
 #include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window.h"
@@ -51,6 +52,7 @@ Robot::Robot() {
     backend_ = backend.get();
     // Away from zero, so a test does not start where the click clock would see a double click.
     backend_->SetNow(100000);
+    backend_->SetWhenIdle([this] { return WhenIdle(); });
     WindowSystem::Start(std::move(backend));
 }
 
@@ -63,7 +65,8 @@ WindowSystem& Robot::system() const {
 }
 
 void Robot::Pump() {
-    system().PumpUntilIdle();
+    if (!answering_)
+        system().PumpUntilIdle();
 }
 
 void Robot::Push(InputEvent event) {
@@ -220,6 +223,11 @@ void Robot::OpenWindowMenu() {
 void Robot::Advance(uint64_t ms) {
     WindowSystem& ws = system();
     const uint64_t end = backend_->Now() + ms;
+    // The box's loop fires what fell due once the answer returns.
+    if (answering_) {
+        backend_->SetNow(end);
+        return;
+    }
     Pump();
     for (int n = 0;; ++n) {
         if (n > 1000000)
@@ -233,6 +241,76 @@ void Robot::Advance(uint64_t ms) {
     }
     backend_->SetNow(end);
     Pump();
+}
+
+std::optional<MessageBoxView> Robot::OpenMessageBox() const {
+    const std::vector<WindowRecord*>& tops = system().tree().TopLevels();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        const HWND hwnd = (*it)->handle;
+        const MessageBoxWindow* box = MessageBoxWindow::FromHandle(hwnd);
+        if (box == nullptr || !IsWindowVisible(hwnd))
+            continue;
+        MessageBoxView view;
+        view.window = hwnd;
+        view.caption = box->Caption();
+        view.text = box->Text();
+        view.lines = box->Layout().lines;
+        for (size_t i = 0; i < box->Kind().buttons.size(); ++i) {
+            view.buttons.push_back(box->Kind().buttons[i].caption);
+            TRect r = box->Layout().buttons[i];
+            MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&r), 2);
+            view.button_rects.push_back(r);
+        }
+        view.focused = box->Focused();
+        GetWindowRect(hwnd, &view.bounds);
+        return view;
+    }
+    return std::nullopt;
+}
+
+bool Robot::WhenIdle() {
+    const std::optional<MessageBoxView> box = OpenMessageBox();
+    if (!box)
+        return false;
+    if (seen_.insert(box->window).second) {
+        boxes_.push_back(*box);
+        looks_ = 0;
+    }
+    // A box that every answer leaves open would keep the test here for ever.
+    if (++looks_ > 1000)
+        throw std::runtime_error("robot: the message box \"" + box->caption + ": " + box->text +
+                                 "\" stays open whatever it is given");
+    const size_t pending = backend_->PendingInput();
+    const uint64_t now = backend_->Now();
+    answering_ = true;
+    try {
+        if (answer_)
+            answer_(*box);
+        else
+            Key(VK_RETURN);
+    } catch (...) {
+        answering_ = false;
+        throw;
+    }
+    answering_ = false;
+    if (backend_->PendingInput() == pending && backend_->Now() == now)
+        throw std::runtime_error("robot: the message box \"" + box->caption + ": " + box->text +
+                                 "\" waits for an answer that never comes");
+    return true;
+}
+
+void Robot::ClickMessageBoxButton(const std::string& caption) {
+    const std::optional<MessageBoxView> box = OpenMessageBox();
+    if (!box)
+        throw std::runtime_error("robot: no message box is open");
+    for (size_t i = 0; i < box->buttons.size(); ++i)
+        if (box->buttons[i] == caption) {
+            const TRect& r = box->button_rects[i];
+            ClickOnScreen(backend_->Scale().ToPhysical(
+                TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+            return;
+        }
+    throw std::runtime_error("robot: the message box has no button " + caption);
 }
 
 // What the user sees there: a menu or another window of the program's over the main window

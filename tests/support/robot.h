@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,21 @@ class WindowSystem;
 // The backend's name of a key that a test gives as a virtual key; throws std::invalid_argument
 // when no key has it, so a mistyped key fails the test instead of vanishing as Key::None.
 Key TestKey(int vk);
+
+// A message box as the robot reads it off the box's window: its texts (Windows-1252), its lines
+// as wrapped, its buttons' captions (with '&' before the access letter) and places on the
+// screen, the one with the focus, and the window's place on the screen (in the platform's
+// units).
+struct MessageBoxView {
+    HWND window = nullptr;
+    std::string caption;
+    std::string text;
+    std::vector<std::string> lines;
+    std::vector<std::string> buttons;
+    std::vector<TRect> button_rects;
+    size_t focused = 0;
+    TRect bounds;
+};
 
 // Drives the window system on a headless backend as a user would: it pushes raw input into
 // the backend and pumps the loop until nothing is left to do, so every call returns with the
@@ -87,6 +104,20 @@ public:
     // Moves the virtual clock, firing every timer at the moment it falls due.
     void Advance(uint64_t ms);
 
+    // The message box on top, if one is open.
+    std::optional<MessageBoxView> OpenMessageBox() const;
+    // What the robot does, as a user who reads the box, when the loop waits while a message
+    // box is open: `answer` is called with the box, each time the loop waits, and gives input
+    // (keys, clicks, a move of the clock), which the loop takes after it returns. Giving
+    // nothing fails the test. Without an answer the robot presses Enter. nullptr restores that.
+    void AnswerMessageBoxes(std::function<void(const MessageBoxView&)> answer) {
+        answer_ = std::move(answer);
+    }
+    // Every message box that was open when the loop waited, in the order they showed.
+    const std::vector<MessageBoxView>& MessageBoxes() const { return boxes_; }
+    // Clicks the button of that caption ('&' included) of the open box; throws without one.
+    void ClickMessageBoxButton(const std::string& caption);
+
     // What the user sees at a point of the main window's coordinates: the main window's pixel,
     // or that of a window of the program's above it or beside it (an open menu).
     uint32_t Pixel(int x, int y) const;
@@ -123,8 +154,15 @@ private:
         TPoint where;
     };
 
+    bool WhenIdle();
+
     HeadlessBackend* backend_ = nullptr;
     std::optional<LastPress> last_press_;
+    std::function<void(const MessageBoxView&)> answer_;
+    std::vector<MessageBoxView> boxes_;
+    std::set<HWND> seen_;
+    int looks_ = 0;          // at the box seen last
+    bool answering_ = false; // inside an answer, input is queued and not pumped
 };
 
 // A control's client area cut out of the presented picture.

@@ -302,6 +302,8 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadl
         Name(event);
         return true;
     }
+    if (const std::optional<bool> given = AskWhenIdle(event, deadline))
+        return *given;
     if (clock_follows_waits_ && (!deadline || *deadline > now_)) {
         std::optional<uint64_t> until = deadline;
         if (!timed_.empty() && (!until || timed_.front().time < *until))
@@ -321,6 +323,33 @@ bool HeadlessBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadl
         return false;
     }
     throw std::runtime_error("headless backend: waiting for input that never comes");
+}
+
+std::optional<bool> HeadlessBackend::AskWhenIdle(InputEvent& event,
+                                                 std::optional<uint64_t> deadline) {
+    if (!when_idle_ || in_when_idle_ || (deadline && *deadline <= now_))
+        return std::nullopt;
+    const uint64_t before = now_;
+    in_when_idle_ = true;
+    bool acted = false;
+    try {
+        acted = when_idle_();
+    } catch (...) {
+        in_when_idle_ = false;
+        throw;
+    }
+    in_when_idle_ = false;
+    if (!acted)
+        return std::nullopt;
+    if (!input_.empty())
+        return WaitEvent(event, deadline);
+    if (TakeTimed(event)) {
+        Name(event);
+        return true;
+    }
+    if (now_ != before)
+        return false;
+    return std::nullopt;
 }
 
 void HeadlessBackend::PushAt(uint64_t time, const InputEvent& event) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -103,6 +104,10 @@ public:
     const DisplayScale& Scale() const { return scale_; }
     // Input that arrives when the virtual clock reaches `time`.
     void PushAt(uint64_t time, const InputEvent& event);
+    // Called, as a user who looks at the screen, when a wait that would block finds no input:
+    // it may push input or move the clock, and answers whether it did. Then the wait goes on
+    // with what it gave; without anything it goes on as it would have.
+    void SetWhenIdle(std::function<bool()> when_idle) { when_idle_ = std::move(when_idle); }
     // Lets the clock run in a wait with a deadline, up to the deadline or the next timed
     // input, as a real clock would while the program sleeps.
     void SetClockFollowsWaits(bool follows) { clock_follows_waits_ = follows; }
@@ -201,6 +206,8 @@ private:
         InputEvent event;
     };
     bool TakeTimed(InputEvent& event);
+    // What the idle hook gave for a wait: its answer, or none to go on as without the hook.
+    std::optional<bool> AskWhenIdle(InputEvent& event, std::optional<uint64_t> deadline);
 
     std::vector<std::string> opened_;
     bool open_result_ = true;
@@ -210,6 +217,8 @@ private:
     std::optional<uint64_t> opener_runs_ = 0;
     std::deque<TimedInput> timed_;
     bool clock_follows_waits_ = false;
+    std::function<bool()> when_idle_;
+    bool in_when_idle_ = false;
 };
 
 } // namespace dw

@@ -392,7 +392,7 @@ std::string Monkey::RandomText() {
 
 std::string Monkey::CheckState() const {
     // A refused paste of a pattern says so in a box; any other box is an error.
-    for (const auto& box : robot_->backend().MessageBoxes())
+    for (const auto& box : robot_->MessageBoxes())
         if (!box.text.starts_with("The clipboard holds no pattern: "))
             return "an error box was shown: " + box.caption + ": " + box.text;
     const std::vector<TShape*> cells = Cells();

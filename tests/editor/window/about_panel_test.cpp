@@ -189,6 +189,29 @@ TEST_F(AboutPanel, ActivationRedrawsTheButtonUp) {
     EXPECT_EQ(button_clicks, 0);
 }
 
+TEST_F(AboutPanel, KeepsSlidingWhileARefusalBoxShowsAndItsButtonWaits) {
+    robot.Click(CaptionButtonMiddle());
+    Tick(5);
+    // Each look at the box lets one period pass; the fourth presses OK.
+    std::vector<int> lefts;
+    robot.AnswerMessageBoxes([&](const dw::MessageBoxView&) {
+        lefts.push_back(form->mov1->Left());
+        if (lefts.size() == 2)
+            robot.Click(CaptionButtonMiddle());
+        if (lefts.size() < 4)
+            Tick();
+        else
+            robot.Key(VK_RETURN);
+    });
+    robot.backend().SetClipboardText("no numbers here");
+    robot.Key('V', dw::kModCtrl | dw::kModShift);
+    ASSERT_EQ(lefts.size(), 4u) << "the refusal showed in a box";
+    for (size_t i = 1; i < lefts.size(); ++i)
+        EXPECT_LT(lefts[i], lefts[i - 1]) << "it slid on at look " << i;
+    EXPECT_EQ(button_clicks, 1) << "the title-bar button took no click meanwhile";
+    EXPECT_TRUE(form->mov1->Moving()) << "and the panel goes on in";
+}
+
 } // namespace
 
 namespace {

@@ -90,7 +90,7 @@ TEST_F(NumberEditKeys, CtrlLetterKeysTypeNothingInAnyKindOfEdit) {
         ExpectRow(3, "17", "11", "10001", std::string("after the Ctrl keys in ") + e.name);
         ExpectInvariant(e.name);
     }
-    EXPECT_TRUE(robot.backend().MessageBoxes().empty());
+    EXPECT_TRUE(robot.MessageBoxes().empty());
 }
 
 TEST_F(NumberEditKeys, RawControlCharactersAreDropped) {

@@ -48,9 +48,7 @@ protected:
         PastePatternText("1, 2, 3, 4, 5, 6, 7, 8");
         ASSERT_EQ(Read(), kStart);
     }
-    const std::vector<dw::HeadlessBackend::MessageBox>& Boxes() const {
-        return robot.backend().MessageBoxes();
-    }
+    const std::vector<dw::MessageBoxView>& Boxes() const { return robot.MessageBoxes(); }
 };
 
 TEST_F(PatternKeys, PasteSetsEveryRowAsFillDoes) {

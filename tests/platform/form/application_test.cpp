@@ -155,12 +155,12 @@ TEST_F(ApplicationErrors, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
         f->message = c.message;
         f->Show();
         robot.Pump();
-        const size_t boxes = robot.backend().MessageBoxes().size();
+        const size_t boxes = robot.MessageBoxes().size();
         robot.Click(WindowPoint(*f->Box1, 5, 5));
         robot.Key(VK_TAB);
         EXPECT_EQ(f->clicks, 1);
         EXPECT_TRUE(f->Box2->Focused()) << "the loop went on after the exception";
-        const auto& shown = robot.backend().MessageBoxes();
+        const auto& shown = robot.MessageBoxes();
         ASSERT_EQ(shown.size() - boxes, c.shown.size());
         for (size_t i = 0; i < c.shown.size(); ++i) {
             EXPECT_EQ(shown[boxes + i].caption, "Box test") << "the title as caption";
@@ -175,11 +175,15 @@ TEST_F(ApplicationErrors, AnExceptionInsideRunDoesNotEndIt) {
     form->throw_kind = TBoxForm::Throw::Error;
     form->message = "Inside the loop";
     QueueClick(WindowPoint(*form->Box1, 5, 5));
-    QueueKey(VK_TAB);
-    QueueKey(VK_F4, dw::kModAlt);
+    // The keys after the click come once the error box is closed, as a user's would.
+    robot.AnswerMessageBoxes([&](const dw::MessageBoxView&) {
+        robot.Key(VK_RETURN);
+        QueueKey(VK_TAB);
+        QueueKey(VK_F4, dw::kModAlt);
+    });
     Application->Run();
-    ASSERT_EQ(robot.backend().MessageBoxes().size(), 1u);
-    EXPECT_EQ(robot.backend().MessageBoxes()[0].text, "Inside the loop.");
+    ASSERT_EQ(robot.MessageBoxes().size(), 1u);
+    EXPECT_EQ(robot.MessageBoxes()[0].text, "Inside the loop.");
     EXPECT_EQ(form->ActiveControl(), form->Box2) << "Tab after the exception";
     EXPECT_EQ(form->closes, 1) << "and the close after it";
 }
@@ -202,21 +206,21 @@ TEST_F(ApplicationErrors, ShowExceptionAndHandleException) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Application->SetTitle(c.title);
-        const size_t before = robot.backend().MessageBoxes().size();
+        const size_t before = robot.MessageBoxes().size();
         Application->ShowException(Exception(c.message));
-        ASSERT_EQ(robot.backend().MessageBoxes().size(), before + 1);
-        EXPECT_EQ(robot.backend().MessageBoxes().back().caption, c.caption);
-        EXPECT_EQ(robot.backend().MessageBoxes().back().text, c.text);
+        ASSERT_EQ(robot.MessageBoxes().size(), before + 1);
+        EXPECT_EQ(robot.MessageBoxes().back().caption, c.caption);
+        EXPECT_EQ(robot.MessageBoxes().back().text, c.text);
     }
 
     Application->SetTitle("T");
-    const size_t before = robot.backend().MessageBoxes().size();
+    const size_t before = robot.MessageBoxes().size();
     try {
         throw EAbort("silent");
     } catch (...) {
         Application->HandleException(nullptr);
     }
-    EXPECT_EQ(robot.backend().MessageBoxes().size(), before) << "EAbort";
+    EXPECT_EQ(robot.MessageBoxes().size(), before) << "EAbort";
     std::string seen;
     Application->OnException = [&](TObject*, const Exception& e) { seen = e.Message; };
     try {
@@ -225,7 +229,7 @@ TEST_F(ApplicationErrors, ShowExceptionAndHandleException) {
         Application->HandleException(nullptr);
     }
     EXPECT_EQ(seen, "to the handler") << "OnException replaces the box";
-    EXPECT_EQ(robot.backend().MessageBoxes().size(), before);
+    EXPECT_EQ(robot.MessageBoxes().size(), before);
 }
 
 TEST_F(ApplicationForms, CreateFormOwnsTheFormAndTheFirstIsMain) {

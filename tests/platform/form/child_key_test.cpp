@@ -105,7 +105,7 @@ TEST_F(ProgramCalls, ClipboardTextAndMessageBox) {
 
     Application->MessageBox("Nothing here.", "Look");
     Application->MessageBox("Untitled.");
-    const auto& boxes = robot.backend().MessageBoxes();
+    const auto& boxes = robot.MessageBoxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].caption, "Look");
     EXPECT_EQ(boxes[0].text, "Nothing here.");

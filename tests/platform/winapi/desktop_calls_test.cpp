@@ -1,8 +1,11 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/winapi/virtual_keys.h"
 #include "platform/winapi/window.h"
+#include "platform/winapi/window_system.h"
 #include "tests/support/robot.h"
 
 namespace dw::test {
@@ -22,13 +25,19 @@ TEST(DesktopCalls, TheWorkArea) {
 TEST(DesktopCalls, MessageBoxesAndTitlesReachTheDesktopInUtf8) {
     EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OK), 0) << "no window system";
     Robot robot;
+    // The box's caption is its window's title on the desktop; its text the platform draws.
+    std::vector<std::string> titles;
+    robot.AnswerMessageBoxes([&](const MessageBoxView& box) {
+        titles.push_back(robot.backend().Title(robot.system().NativeOf(box.window)));
+        robot.Key(VK_RETURN);
+    });
     EXPECT_EQ(MessageBoxA(nullptr, "Caf\xE9 \x80", "R\xE9sum\xE9", MB_OK | MB_ICONERROR), IDOK);
     EXPECT_EQ(MessageBoxA(nullptr, "plain", nullptr, MB_OK), IDOK);
-    const auto& boxes = robot.backend().MessageBoxes();
+    const auto& boxes = robot.MessageBoxes();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].caption, "R\xC3\xA9sum\xC3\xA9");
-    EXPECT_EQ(boxes[0].text, "Caf\xC3\xA9 \xE2\x82\xAC");
-    EXPECT_EQ(boxes[1].caption, "Error") << "a box without a caption";
+    EXPECT_EQ(titles, (std::vector<std::string>{"R\xC3\xA9sum\xC3\xA9", "Error"}))
+        << "a box without a caption is captioned Error";
+    EXPECT_EQ(boxes[0].text, "Caf\xE9 \x80");
 
     const HWND main = CreateWindowExA(0, "Test", "Caf\xE9", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                                       200, 100, nullptr, DefWindowProcA);

@@ -178,7 +178,7 @@ TEST_F(Loop, AnExceptionFromAHandlerIsShownAndTheLoopGoesOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const size_t before = robot.backend().MessageBoxes().size();
+        const size_t before = robot.MessageBoxes().size();
         On("main", WM_LBUTTONDOWN, [&](HWND, WPARAM, LPARAM) -> LRESULT {
             c.raise();
             return 0;
@@ -192,7 +192,7 @@ TEST_F(Loop, AnExceptionFromAHandlerIsShownAndTheLoopGoesOn) {
         PostMessageA(main, WM_USER, 0, 0);
         PostMessageA(main, WM_USER + 1, 0, 0);
         robot.Pump();
-        const auto& boxes = robot.backend().MessageBoxes();
+        const auto& boxes = robot.MessageBoxes();
         std::vector<std::string> got;
         for (size_t i = before; i < boxes.size(); ++i) {
             got.push_back(boxes[i].caption);

@@ -94,7 +94,7 @@ TEST_F(Messages, DestroyingAWindowFromItsOwnHandler) {
     robot.Click(At(child, 5, 5));
     EXPECT_FALSE(IsWindow(child)) << "the child";
     EXPECT_FALSE(IsWindow(main)) << "and its parent, destroyed by the child's handler";
-    EXPECT_TRUE(robot.backend().MessageBoxes().empty()) << "no error";
+    EXPECT_TRUE(robot.MessageBoxes().empty()) << "no error";
 
     // A window that destroys itself while it paints, and one that does it on WM_DESTROY.
     const HWND again = Top("again");
@@ -182,7 +182,7 @@ TEST_F(Messages, DestroyedInsideItsOwnHandlers) {
         c.before(main);
         EXPECT_FALSE(IsWindow(main));
         EXPECT_FALSE(robot.backend().HasWindow());
-        EXPECT_TRUE(robot.backend().MessageBoxes().empty()) << "no error";
+        EXPECT_TRUE(robot.MessageBoxes().empty()) << "no error";
         robot.Click({150, 100});
         robot.Type("x");
         robot.Advance(100);
