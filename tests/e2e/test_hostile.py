@@ -11,7 +11,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, Session, _wait_for, fake_opener, need, skip_or_fail  # noqa: E402
+from harness import (UNLIT, Session, _wait_for, fake_opener, message_box_text, need,  # noqa: E402
+                     skip_or_fail)
 import test_about  # noqa: E402
 from test_about import ABOUT, BINARY, LINK, SURFACE, cell_centre  # noqa: E402
 
@@ -163,7 +164,7 @@ class LittleMemory(unittest.TestCase):
             return int(f.read().rsplit(")", 1)[1].split()[20])
 
     def test_a_paste_too_large_for_memory_is_refused_and_changes_nothing(self):
-        need(self, "xclip", "prlimit", "xwininfo")
+        need(self, "xclip", "prlimit")
         with open(BINARY if os.path.isabs(BINARY) else shutil.which(BINARY), "rb") as f:
             if b"__asan_init" in f.read():
                 self.skipTest("a sanitizer's program reserves more address space than any limit")
@@ -179,7 +180,8 @@ class LittleMemory(unittest.TestCase):
         idle.process.wait()
         p = s.launch("prlimit", [f"--as={limit}", BINARY])
         s.program = p.process
-        x, y, _, _ = s.geometry(s.window("Dotwright", timeout=20))
+        wid = s.window("Dotwright", timeout=20)
+        x, y, _, _ = s.geometry(wid)
         s.click(x + cell_centre(1)[0], y + cell_centre(1)[1])
         hex_1 = (x + 6 + 190 + 20, y + 38 + 25)
         s.set_clipboard("x")
@@ -193,21 +195,9 @@ class LittleMemory(unittest.TestCase):
             timeout=30).stdout) == 64 << 20, timeout=60)
         s.click(*hex_1)
         s.key("Home", "shift+End", "shift+Insert")
-        _wait_for("the refusal", lambda: "Not enough memory" in p.output(), timeout=20)
-        self.assertRegex(p.output(), r"Dotwright: Not enough memory for a clipboard text of "
-                         r"\d+ MB\.\n", "the message")
+        self.assertRegex(message_box_text(s, [wid], timeout=20),
+                         r"Not enough memory for a clipboard text of \d+ MB\.", "the message")
         self.assertIsNone(p.process.poll(), "the program runs on")
-        # The box of the desktop's own is left open; the edit's text is read through it.
-        def box():
-            ids = [line.split()[0] for line in s.run("xwininfo", "-root", "-children")
-                   .splitlines() if '"Dotwright"' in line]
-            # The box is the upper of the two, listed first.
-            return ids[0] if len(ids) >= 2 else None
-        box = _wait_for("the box", box, timeout=10)
-        s.xdotool("windowfocus", "--sync", box)
-        s.key("Return")
-        _wait_for("the box to close", lambda: box not in s.run("xwininfo", "-root", "-children"),
-                  timeout=5)
         s.settle(0.3)
         s.click(*hex_1)
         s.key("Home", "shift+End", "ctrl+Insert")

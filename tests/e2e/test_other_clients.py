@@ -12,7 +12,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session, _wait_for, need, skip_or_fail  # noqa: E402
+from harness import (UNLIT, E2EError, Session, _wait_for, message_box_text, need,  # noqa: E402
+                     skip_or_fail)
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
 XCLIENT = os.environ.get("DW_XCLIENT", "")
@@ -58,19 +59,10 @@ class OtherClients(unittest.TestCase):
         self.assertEqual(p.stdout.readline().strip(), "ready", f"{args[0]} serves")
         return p
 
-    def box(self):
-        """The message box: a second top-level window with the program's title."""
-        need(self, "xwininfo")
-        r = subprocess.run(["xwininfo", "-root", "-children"], env=self.s.env,
-                           capture_output=True, text=True)
-        ids = [line.split()[0] for line in r.stdout.splitlines() if '"Dotwright"' in line]
-        return ids[0] if len(ids) >= 2 else None
-
     def close_box(self):
-        box = _wait_for("the message box", self.box, timeout=10)
-        self.s.xdotool("windowfocus", "--sync", box)
-        self.s.key("Return")
-        _wait_for("the box to close", lambda: self.box() is None, timeout=5)
+        """The text of the message box that shows, which is then closed."""
+        need(self, "xclip")
+        return message_box_text(self.s, [self.wid])
 
     def paste_into_dec_1(self):
         self.s.click(*self.at(DEC_1))
@@ -89,7 +81,9 @@ class OtherClients(unittest.TestCase):
                               f"output {self.s.output()!r}")
             self.assertEqual(self.s.geometry(self.wid)[2:], (self.w, self.h),
                              f"{what}: the window keeps its size")
-            # Each click toggles the cell: lit after an odd number of clicks.
+            # Each click toggles the cell: lit after an odd number of clicks. The pointer goes
+            # away first: xdotool's synchronous move to where it already is waits in vain.
+            self.s.xdotool("mousemove", *self.at((CELL_1[0] + 3, CELL_1[1] + 3)))
             self.s.click(*self.at(CELL_1))
             self.s.wait_pixel(*self.at(CELL_1), LIT if k % 2 == 0 else UNLIT)
         self.assertEqual(self.s.output(), "", "nothing was reported")
@@ -118,8 +112,7 @@ class OtherClients(unittest.TestCase):
         owner = self.owner("endless-incr")
         self.paste_into_dec_1()
         refused = time.monotonic()
-        self.close_box()
-        self.assertIn("too large", self.s.output(), "the refusal's message")
+        self.assertIn("too large", self.close_box(), "the refusal's message")
         time.sleep(max(0.0, refused + 3.0 - time.monotonic()))
         server = self.s.x_server()
         procs = {"the program": self.s.program.pid, "the X server": server.pid,
@@ -133,7 +126,6 @@ class OtherClients(unittest.TestCase):
         self.assertIsNone(self.s.program.poll(), "the program runs on")
 
     def test_an_owner_that_hands_over_no_text_is_refused(self):
-        need(self, "xwininfo")
         for mode in ("missing", "items32", "type"):
             with self.subTest(mode=mode):
                 self.start()
@@ -141,14 +133,39 @@ class OtherClients(unittest.TestCase):
                 self.s.wait_pixel(*self.at(CELL_1), LIT)
                 owner = self.owner("no-text", mode)
                 self.paste_into_dec_1()
-                self.close_box()
                 self.assertIn("The clipboard's owner did not hand its text over.",
-                              self.s.output(), f"{mode}: the message")
+                              self.close_box(), f"{mode}: the message")
                 self.s.settle(0.3)
                 self.assertEqual(self.s.screenshot().pixel(*self.at(CELL_1)), LIT,
                                  f"{mode}: row 1 keeps its value")
                 owner.kill()
                 self.s.close()
+
+    def test_the_clipboard_is_served_while_a_message_box_shows(self):
+        need(self, "xclip")
+        self.start()
+        self.s.set_clipboard("no pattern here at all")
+        self.s.key("ctrl+shift+v")
+        box = _wait_for("the refusal's box", lambda: [w for w in self.s.run(
+            "xdotool", "search", "--onlyvisible", "--name", "^Dotwright$").split()
+            if w != self.wid], timeout=10)[0]
+        self.s.xdotool("windowfocus", "--sync", box)
+        # The box's text goes to the clipboard: the program owns it while the box is open.
+        self.s.key("ctrl+c")
+        for attempt in range(3):
+            started = time.monotonic()
+            try:
+                text = self.s.run("xclip", "-selection", "clipboard", "-o", check=False)
+            except subprocess.TimeoutExpired:
+                self.fail(f"attempt {attempt}: xclip -o hangs while the box shows")
+            took = time.monotonic() - started
+            self.assertLess(took, 1.0, f"attempt {attempt}: xclip -o took {took:.2f} s")
+            if "---" in text:
+                break
+            self.s.settle(0.2)
+        self.assertIn("holds no pattern", text, "the box's text, served while it shows")
+        self.assertIn(box, self.s.run("xdotool", "search", "--onlyvisible", "--name",
+                                      "^Dotwright$").split(), "the box still shows")
 
     # -- a clipboard that outlives the program ------------------------------------------
     def copy_pattern_and_close(self):

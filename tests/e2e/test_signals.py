@@ -11,7 +11,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session  # noqa: E402
+from harness import E2EError, Session, _wait_for  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
 SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
@@ -37,6 +37,22 @@ class Signals(unittest.TestCase):
                 self.assertEqual(code, 0, f"{sig.name}: the exit code")
                 self.assertLess(took, BOUND, f"{sig.name}: ending took {took:.2f} s")
                 self.assertEqual(s.output(), "", f"{sig.name}: nothing written")
+
+    def test_a_signal_closes_the_program_while_a_message_box_shows(self):
+        for sig in SIGNALS:
+            with self.subTest(signal=sig.name), Session(BINARY) as s:
+                wid = s.window("Dotwright", timeout=20)
+                s.set_clipboard("no pattern here at all")
+                s.key("ctrl+shift+v")
+                _wait_for("the refusal's box", lambda: [w for w in s.run(
+                    "xdotool", "search", "--onlyvisible", "--name", "^Dotwright$").split()
+                    if w != wid], timeout=10)
+                sent = time.monotonic()
+                s.signal(sig)
+                code = ended(s.program, sig.name)
+                took = time.monotonic() - sent
+                self.assertEqual(code, 0, f"{sig.name}: the exit code")
+                self.assertLess(took, BOUND, f"{sig.name}: ending took {took:.2f} s")
 
     def test_a_signal_ends_the_program_blocked_on_a_stopped_server(self):
         for sig in SIGNALS:
