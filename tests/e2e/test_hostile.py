@@ -198,7 +198,8 @@ class LittleMemory(unittest.TestCase):
         self.assertRegex(message_box_text(s, [wid], timeout=20),
                          r"Not enough memory for a clipboard text of \d+ MB\.", "the message")
         self.assertIsNone(p.process.poll(), "the program runs on")
-        s.settle(0.3)
+        # Away first: xdotool's synchronous move to where the pointer already is waits in vain.
+        s.xdotool("mousemove", hex_1[0] + 3, hex_1[1])
         s.click(*hex_1)
         s.key("Home", "shift+End", "ctrl+Insert")
         try:

@@ -345,10 +345,8 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
         return false;
     // The platform waits only when it has nothing left to draw.
     frame_pending_ = false;
-    for (const auto& w : windows_) {
-        if (w->TakeRefit(event))
-            return true;
-    }
+    if (TakeRefit(event))
+        return true;
     SDL_Event sdl;
     for (;;) {
         int got = 0;
@@ -374,6 +372,12 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
         if (Translate(sdl, event))
             return true;
     }
+}
+
+// A window that was moved onto the work area when it was made tells the platform so first.
+bool SdlBackend::TakeRefit(InputEvent& event) {
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [&event](const auto& w) { return w->TakeRefit(event); });
 }
 
 bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {

@@ -64,6 +64,7 @@ public:
 private:
     // Returns false for what the platform has no use for.
     bool Translate(const SDL_Event& sdl, InputEvent& event);
+    bool TakeRefit(InputEvent& event);
     SdlWindow* Find(WindowId window) const;
     // The window an SDL event is about: by SDL's window id, or by its X window for X's own.
     SdlWindow* About(const SDL_Event& sdl) const;
