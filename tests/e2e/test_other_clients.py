@@ -168,46 +168,56 @@ class OtherClients(unittest.TestCase):
                                       "^Dotwright$").split(), "the box still shows")
 
     # -- a clipboard that outlives the program ------------------------------------------
-    def copy_pattern_and_close(self):
+    def copy_pattern_and_close(self, by_signal):
         self.s.click(*self.at(CELL_1))
         self.s.wait_pixel(*self.at(CELL_1), LIT)
         self.s.key("ctrl+shift+c")
         _wait_for("the pattern on the clipboard", lambda: self.s.clipboard() == PATTERN,
                   timeout=5)
         closed = time.monotonic()
-        self.s.signal(signal.SIGTERM)
+        if by_signal:
+            self.s.signal(signal.SIGTERM)
+        else:
+            self.s.key("alt+F4")
         code = self.s.wait_exit()
         return code, time.monotonic() - closed
 
     def test_a_clipboard_manager_keeps_the_copied_pattern(self):
         need(self, "xclip")
-        self.start()
-        manager = self.s._spawn([XCLIENT, "manager"], env=self.s.env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, text=True)
-        self.addCleanup(manager.stdout.close)
-        self.addCleanup(manager.stderr.close)
-        self.assertEqual(manager.stdout.readline().strip(), "ready", "the manager serves")
-        code, took = self.copy_pattern_and_close()
-        self.assertEqual(code, 0, "the exit code")
-        self.assertLess(took, 1.0, f"closing took {took:.2f} s")
-        last = [None]
+        for by_signal in (False, True):
+            with self.subTest(closed="by SIGTERM" if by_signal else "by Alt+F4"):
+                self.start()
+                manager = self.s._spawn([XCLIENT, "manager"], env=self.s.env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        text=True)
+                self.addCleanup(manager.stdout.close)
+                self.addCleanup(manager.stderr.close)
+                self.assertEqual(manager.stdout.readline().strip(), "ready", "the manager serves")
+                code, took = self.copy_pattern_and_close(by_signal)
+                self.assertEqual(code, 0, "the exit code")
+                self.assertLess(took, 1.0 if by_signal else 2.0, f"closing took {took:.2f} s")
+                last = [None]
 
-        def pasted():
-            last[0] = self.s.clipboard()
-            return last[0] == PATTERN
-        try:
-            _wait_for("the pattern to paste", pasted, timeout=3)
-        except E2EError:
-            self.fail(f"after the program has ended the clipboard holds {last[0]!r}")
-        self.assertEqual(manager.stderr.readline().strip(), f"saved {len(PATTERN)} bytes",
-                         "the manager was handed the text")
+                def pasted():
+                    last[0] = self.s.clipboard()
+                    return last[0] == PATTERN
+                try:
+                    _wait_for("the pattern to paste", pasted, timeout=3)
+                except E2EError:
+                    self.fail(f"after the program has ended the clipboard holds {last[0]!r}")
+                self.assertEqual(manager.stderr.readline().strip(),
+                                 f"saved {len(PATTERN)} bytes", "the manager was handed the text")
+                self.s.close()
 
     def test_without_a_clipboard_manager_closing_is_not_delayed(self):
         need(self, "xclip")
-        self.start()
-        code, took = self.copy_pattern_and_close()
-        self.assertEqual(code, 0, "the exit code")
-        self.assertLess(took, 0.3, f"closing took {took:.2f} s")
+        for by_signal in (False, True):
+            with self.subTest(closed="by SIGTERM" if by_signal else "by Alt+F4"):
+                self.start()
+                code, took = self.copy_pattern_and_close(by_signal)
+                self.assertEqual(code, 0, "the exit code")
+                self.assertLess(took, 0.3, f"closing took {took:.2f} s")
+                self.s.close()
 
 
 if __name__ == "__main__":
