@@ -109,6 +109,7 @@ SdlWindow::SdlWindow(WindowId id, const TopLevelWindowOptions& wanted, const Dis
     if (kind_ == WindowKind::Dialog)
         X11MarkAsDialog(window_);
     place_.Reset(shown);
+    place_.Attach(window_);
     resize_border_ = wanted.resize_border;
     UpdateResizeBand();
     if (resizable_)
@@ -190,7 +191,7 @@ void SdlWindow::SetBounds(const TRect& bounds) {
     // A place or size that someone else gave, in screen pixels, stays as long as the platform
     // asks for what it already has.
     const TRect had = scale_.ToLogical(current);
-    TRect target = scale_.ToPhysical(wanted);
+    TRect target = place_.Refit(scale_.ToPhysical(wanted));
     if (wanted.Left == had.Left && wanted.Top == had.Top)
         target = target.Offset(current.Left - target.Left, current.Top - target.Top);
     if (wanted.Width() == had.Width() && wanted.Height() == had.Height())
@@ -317,6 +318,34 @@ void SdlWindow::FillMouse(InputEvent& event, InputEvent::Type type, int x, int y
     event.y = scale_.ToLogical(y);
     event.screen_x = scale_.ToLogical(place_.Origin().x + x);
     event.screen_y = scale_.ToLogical(place_.Origin().y + y);
+}
+
+bool SdlWindow::Observe(const SDL_Event& event) {
+    const bool placed_by_others = place_.Observe(event);
+    if (const auto size = place_.TakeCorrection())
+        SDL_SetWindowSize(window_, size->cx, size->cy);
+    return placed_by_others;
+}
+
+void SdlWindow::FitOnWorkArea(const TRect& work) {
+    const TRect stored = place_.Bounds();
+    const TRect placed = dw::FitOnWorkArea(stored, work, scale_.Factor());
+    if (placed == stored)
+        return;
+    SDL_SetWindowPosition(window_, placed.Left, placed.Top);
+    place_.Reset(placed);
+    place_.Refitted(stored, placed);
+}
+
+bool SdlWindow::TakeRefit(InputEvent& event) {
+    if (!place_.TakeRefit())
+        return false;
+    event = InputEvent{};
+    event.type = InputEvent::Type::Moved;
+    event.window = id_;
+    event.x = scale_.ToLogical(place_.Bounds().Left);
+    event.y = scale_.ToLogical(place_.Bounds().Top);
+    return true;
 }
 
 bool SdlWindow::TranslateWindowEvent(const SDL_Event& sdl, bool placed_by_others,
