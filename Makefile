@@ -39,8 +39,8 @@ tidy: test-deps
 	@tools/run-tidy.sh $(BUILD) $(JOBS) "^$(CURDIR)/($(subst $(space),|,$(SOURCE_DIRS)))/"
 
 # An optimised build of its own with the tests' programs (build-bench unless BUILD is given),
-# installed inside it; then the benchmark programs, start-up beside the bare SDL2 floor, and
-# the CPU used while idle.
+# installed inside it; then the benchmark programs, start-up beside the bare SDL2 floor, the
+# CPU used while idle, and the peak memory of a 64 MB paste.
 bench: BENCH_BUILD = $(if $(filter file,$(origin BUILD)),build-bench,$(BUILD))
 bench: test-deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -50,6 +50,7 @@ bench: test-deps
 	python3 tests/bench/startup.py $(BENCH_BUILD)/prefix/bin/dotwright \
 	    $(BENCH_BUILD)/tests/dotwright_sdl_floor
 	python3 tests/bench/idle_cpu.py $(BENCH_BUILD)/prefix/bin/dotwright
+	python3 tests/bench/paste_memory.py $(BENCH_BUILD)/prefix/bin/dotwright
 
 # The Debian package: the program alone, optimised as `make run` builds it but with debugging
 # information for the symbols package, in a tree of its own (build-package unless BUILD is

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
 
@@ -11,6 +13,9 @@
 // What the operating system does before a GUI program's entry point: here, open the window
 // system on the real display. Of its arguments the program answers only --help and --version.
 int main(int argc, char** argv) {
+    // Blocks of a megabyte and more (a large clipboard text and its copies) go back to the
+    // system when freed: glibc's moving threshold would keep tens of megabytes of a paste.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     OpenClosedStandardStreams();
     if (const auto code = dw::AnswerCommandLine(argc, argv))
         return *code;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/controls/sys_locale.h"
 #include "platform/system/exception.h"
@@ -243,7 +244,7 @@ void TumNumberEdit::NChanged(TObject* sender) {
     const TComponentState state = ComponentState();
     if (state.Contains(csDesigning) || state.Contains(csLoading) || state.Contains(csReading))
         return;
-    const AnsiString text = Text();
+    AnsiString text = Text();
     if (text.empty()) {
         FValue = 0;
     } else {
@@ -272,7 +273,8 @@ void TumNumberEdit::NChanged(TObject* sender) {
         }
         if (accepted) {
             FValue = v;
-            FRestoreText = text;
+            // Moved, not copied: a pasted text may be many megabytes.
+            FRestoreText = std::move(text);
         } else {
             GoBack();
         }

@@ -1,8 +1,11 @@
 #include "platform/controls/clipboard.h"
 
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 
+#include "platform/backend/clipboard_memory.h"
 #include "platform/winapi/clipboard_calls.h"
 
 namespace {
@@ -34,9 +37,15 @@ std::string TextIn(UINT format) {
     const auto* bytes = static_cast<const char*>(GlobalLock(data));
     if (bytes == nullptr)
         return {};
-    std::string text(bytes, strnlen(bytes, GlobalSize(data)));
-    GlobalUnlock(data);
-    return text;
+    const size_t size = strnlen(bytes, GlobalSize(data));
+    try {
+        std::string text(bytes, size);
+        GlobalUnlock(data);
+        return text;
+    } catch (const std::bad_alloc&) {
+        GlobalUnlock(data);
+        throw std::runtime_error(dw::ClipboardMemoryMessage(size));
+    }
 }
 
 } // namespace
@@ -51,9 +60,16 @@ std::string TClipboard::AsUtf8Text() const {
 
 void TClipboard::SetAsText(const AnsiString& text) {
     OpenClipboardScope clipboard;
-    if (!clipboard.IsOpen() || !EmptyClipboard())
+    if (!clipboard.IsOpen())
         return;
+    // Made before the clipboard is emptied: a copy that fails changes nothing.
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (block == nullptr)
+        throw std::runtime_error(dw::ClipboardMemoryMessage(text.size()));
+    if (!EmptyClipboard()) {
+        GlobalFree(block);
+        return;
+    }
     auto* bytes = static_cast<char*>(GlobalLock(block));
     if (bytes == nullptr)
         return;

@@ -98,6 +98,7 @@ private:
     void StopTracking();
     LRESULT EditShowMenu(LPARAM pos);
     LRESULT EditClipboardMessage(UINT msg);
+    LRESULT EditClipboardAction(UINT msg, dw::EditClipboard& clipboard);
     LRESULT EditUndo();
     LRESULT EditGetSel(WPARAM start, LPARAM end) const;
     LRESULT EditSetSel(WPARAM start, LPARAM end);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
+#include "platform/backend/clipboard_memory.h"
 #include "platform/controls/clipboard.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/edit_context_menu.h"
@@ -15,8 +18,20 @@ namespace {
 
 class SystemClipboard : public dw::EditClipboard {
 public:
-    std::string Text() const override { return Clipboard().AsText(); }
-    void SetText(const std::string& text) override { Clipboard().SetAsText(text); }
+    std::string Text() const override {
+        std::string text = Clipboard().AsText();
+        size_ = text.size();
+        return text;
+    }
+    void SetText(const std::string& text) override {
+        size_ = text.size();
+        Clipboard().SetAsText(text);
+    }
+    // The size of the last text that went through, for a failure after it.
+    size_t Size() const { return size_; }
+
+private:
+    mutable size_t size_ = 0;
 };
 
 int SignedParam(uintptr_t v) {
@@ -403,6 +418,15 @@ LRESULT TEdit::EditShowMenu(LPARAM pos) {
 
 LRESULT TEdit::EditClipboardMessage(UINT msg) {
     SystemClipboard clipboard;
+    // The edit's text changes as a whole or not at all.
+    try {
+        return EditClipboardAction(msg, clipboard);
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error(dw::ClipboardMemoryMessage(clipboard.Size()));
+    }
+}
+
+LRESULT TEdit::EditClipboardAction(UINT msg, dw::EditClipboard& clipboard) {
     switch (msg) {
     case WM_CUT:
         Edited(dw::Apply(buffer_, dw::EditAction::Cut, clipboard));

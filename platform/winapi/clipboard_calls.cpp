@@ -1,9 +1,12 @@
 #include "platform/winapi/clipboard_calls.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/backend/clipboard_memory.h"
 #include "platform/winapi/backend_translation.h"
 #include "platform/winapi/window_system.h"
 
@@ -29,7 +32,12 @@ WindowSystem* OpenSystem() {
 
 HGLOBAL GlobalAlloc(UINT /*flags*/, SIZE_T bytes) {
     WindowSystem* system = WindowSystem::Get();
-    return system != nullptr ? system->memory().Alloc(bytes) : nullptr;
+    // As on Windows, no memory is a null handle.
+    try {
+        return system != nullptr ? system->memory().Alloc(bytes) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 void* GlobalLock(HGLOBAL block) {
@@ -108,16 +116,22 @@ HANDLE GetClipboardData(UINT format) {
     if (clipboard.emptied)
         return clipboard.held_format == format ? clipboard.held : nullptr;
     Release(*system);
-    std::string text = format == CF_TEXT ? dw::PastedText(system->backend().ClipboardText())
-                                         : system->backend().ClipboardText();
-    clipboard.fetched = true;
-    clipboard.held_format = format;
-    text.resize(std::min(text.size(), text.find('\0')));
-    if (text.empty())
-        return nullptr;
-    text += '\0';
-    clipboard.held = system->memory().Adopt(std::move(text));
-    return clipboard.held;
+    std::string desktop = system->backend().ClipboardText();
+    const size_t size = desktop.size();
+    try {
+        std::string text = format == CF_TEXT ? dw::PastedText(desktop) : std::move(desktop);
+        std::string().swap(desktop);
+        clipboard.fetched = true;
+        clipboard.held_format = format;
+        text.resize(std::min(text.size(), text.find('\0')));
+        if (text.empty())
+            return nullptr;
+        text += '\0';
+        clipboard.held = system->memory().Adopt(std::move(text));
+        return clipboard.held;
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error(dw::ClipboardMemoryMessage(size));
+    }
 }
 
 HANDLE SetClipboardData(UINT format, HANDLE data) {
@@ -127,7 +141,11 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
         return nullptr;
     std::string_view text = *bytes;
     text = text.substr(0, text.find('\0'));
-    system->backend().SetClipboardText(dw::DesktopText(text));
+    try {
+        system->backend().SetClipboardText(dw::DesktopText(text));
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error(dw::ClipboardMemoryMessage(text.size()));
+    }
     dw::ClipboardState& clipboard = system->clipboard();
     if (clipboard.held != data)
         Release(*system);

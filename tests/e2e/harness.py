@@ -480,3 +480,22 @@ def start_session(test, program=BINARY, args=(), title=TITLE, window_class=MainW
     s = Session(program, args, **session_options)
     test.addCleanup(s.close)
     return s, window_class.find(s, title, timeout, scale)
+
+
+def message_box_text(session, exclude, timeout=10.0):
+    """Waits for a message box of the program (a shown window named Dotwright other than the
+    windows in `exclude`), reads its text as the classic box gives it with Ctrl+C, closes it
+    with Enter and returns the text. The copy takes the clipboard from its owner."""
+    def box():
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Dotwright$"],
+                           env=session.env, capture_output=True, text=True)
+        ids = [w for w in r.stdout.split() if w not in exclude]
+        return ids[0] if ids else None
+    wid = _wait_for("the message box", box, timeout)
+    session.xdotool("windowfocus", "--sync", wid)
+    session.key("ctrl+c")
+    text = _wait_for("the box's text", lambda: "---" in (session.clipboard() or "") and
+                     session.clipboard(), timeout=5)
+    session.key("Return")
+    _wait_for("the box to close", lambda: box() is None, timeout=5)
+    return text

@@ -1,5 +1,5 @@
 """The installed program under Xvfb in hostile surroundings: an opener that takes its time,
-closed standard streams, no usable font."""
+closed standard streams, no usable font, too little memory for a large paste."""
 
 import os
 import shutil
@@ -11,7 +11,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, Session, _wait_for, fake_opener, need, skip_or_fail  # noqa: E402
+from harness import (UNLIT, Session, _wait_for, fake_opener, message_box_text, need,  # noqa: E402
+                     skip_or_fail)
 import test_about  # noqa: E402
 from test_about import ABOUT, BINARY, LINK, SURFACE, cell_centre  # noqa: E402
 
@@ -153,6 +154,59 @@ class NoFont(unittest.TestCase):
         s.xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
         s.xdotool("key", "--window", wid, "Return")
         self.assertEqual(s.wait_exit(), 1, "the exit code")
+
+
+class LittleMemory(unittest.TestCase):
+    """A 64 MB paste with the address space limited to the idle program's and 120 MB more."""
+
+    def vsz(self, pid):
+        with open(f"/proc/{pid}/stat") as f:
+            return int(f.read().rsplit(")", 1)[1].split()[20])
+
+    def test_a_paste_too_large_for_memory_is_refused_and_changes_nothing(self):
+        need(self, "xclip", "prlimit")
+        with open(BINARY if os.path.isabs(BINARY) else shutil.which(BINARY), "rb") as f:
+            if b"__asan_init" in f.read():
+                self.skipTest("a sanitizer's program reserves more address space than any limit")
+        s = Session("sleep", ["300"])
+        self.addCleanup(s.close)
+        idle = s.launch(BINARY)
+        _wait_for("the idle program's window", lambda: s.run(
+            "xdotool", "search", "--onlyvisible", "--name", "^Dotwright$", check=False).strip(),
+            timeout=20)
+        s.settle(0.5)
+        limit = self.vsz(idle.process.pid) + 120 * (1 << 20)
+        idle.process.kill()
+        idle.process.wait()
+        p = s.launch("prlimit", [f"--as={limit}", BINARY])
+        s.program = p.process
+        wid = s.window("Dotwright", timeout=20)
+        x, y, _, _ = s.geometry(wid)
+        s.click(x + cell_centre(1)[0], y + cell_centre(1)[1])
+        hex_1 = (x + 6 + 190 + 20, y + 38 + 25)
+        s.set_clipboard("x")
+        xclip = s._spawn(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=s.env,
+                         stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL)
+        xclip.stdin.write(b"0123456789abcdef" * (4 << 20))
+        xclip.stdin.close()
+        _wait_for("xclip to own the 64 MB", lambda: len(subprocess.run(
+            ["xclip", "-selection", "clipboard", "-o"], env=s.env, capture_output=True,
+            timeout=30).stdout) == 64 << 20, timeout=60)
+        s.click(*hex_1)
+        s.key("Home", "shift+End", "shift+Insert")
+        self.assertRegex(message_box_text(s, [wid], timeout=20),
+                         r"Not enough memory for a clipboard text of \d+ MB\.", "the message")
+        self.assertIsNone(p.process.poll(), "the program runs on")
+        # Away first: xdotool's synchronous move to where the pointer already is waits in vain.
+        s.xdotool("mousemove", hex_1[0] + 3, hex_1[1])
+        s.click(*hex_1)
+        s.key("Home", "shift+End", "ctrl+Insert")
+        try:
+            _wait_for("the hex edit's text on the clipboard", lambda: s.clipboard() == "10",
+                      timeout=5)
+        except Exception:
+            self.fail(f"the hex edit holds {s.clipboard()[:40]!r}; output {p.output()!r}")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 """The installed program without its X server: when the server goes away it ends at once, with
 exit code 1 and one line that says so, whether it idles or the about panel is sliding; when no
-server answers at the start it names the display."""
+server answers at the start it names the display; when it cannot connect for another reason it
+says which."""
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -10,7 +12,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session  # noqa: E402
+from harness import UNLIT, E2EError, Session, skip_or_fail  # noqa: E402
 
 BINARY = os.environ.get("DW_BINARY", "dotwright")
 # The first cell, and the title-bar button left of the caption buttons, in window coordinates.
@@ -71,6 +73,35 @@ class LostDisplay(unittest.TestCase):
         self.assertEqual(r.stdout, "", "standard output")
         self.assertEqual(r.stderr, f'dotwright: no X server answers at display ":{number}"\n',
                          "standard error: the display named, no word of XDG_RUNTIME_DIR")
+
+    def test_the_display_messages_tell_the_real_reason_alone(self):
+        base = {k: v for k, v in os.environ.items()
+                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR")}
+        base["LSAN_OPTIONS"] = ":".join(filter(None, [base.get("LSAN_OPTIONS"),
+                                                      "print_suppressions=0"]))
+        neither = "dotwright: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n"
+        cases = [
+            ("DISPLAY unset", {}, neither),
+            ("DISPLAY empty", {"DISPLAY": ""}, neither),
+            ("a Wayland display without XDG_RUNTIME_DIR", {"WAYLAND_DISPLAY": "wayland-9"},
+             "dotwright: cannot open a display: DISPLAY is not set, and XDG_RUNTIME_DIR is not "
+             "set for Wayland\n"),
+        ]
+        for name, env, message in cases:
+            r = subprocess.run([BINARY], env=dict(base, **env), capture_output=True, text=True,
+                               timeout=20)
+            self.assertEqual(r.returncode, 1, f"{name}: exit code")
+            self.assertEqual(r.stderr, message, f"{name}: standard error, no word of SDL's")
+        # A server that answers, but no file can be opened to reach it.
+        if not shutil.which("prlimit"):
+            skip_or_fail(self, "prlimit is missing")
+        with Session("sleep", ["300"]) as s:
+            for files in (4, 5):
+                p = s.launch("prlimit", [f"--nofile={files}", BINARY])
+                self.assertEqual(p.process.wait(20), 1, f"{files} open files: exit code")
+                self.assertEqual(p.output(), f'dotwright: cannot connect to the X display '
+                                 f'"{s.display}": Too many open files\n',
+                                 f"{files} open files: the message")
 
     def test_a_killed_server_ends_the_idle_program(self):
         self.check_runs(sliding=False)

@@ -22,6 +22,16 @@ def cell_centre(k):
     return PANEL[0] + 20 + 23 * c + 8, PANEL[1] + 16 + 22 * r + 8
 
 
+def fitted(n, width, height, w, h):
+    """The place of a window of w x h at scale n on a screen of width x height (no panels):
+    the stored place n x (192, 122) where the window fits there, else moved just enough to fit
+    (to a multiple of n, the window's own pixels), its top-left corner on the screen first."""
+    def fit(stored, size, most):
+        at = max(0, min(stored, most - size))
+        return at if at == stored else at - at % n
+    return fit(192 * n, w, width), fit(122 * n, h, height)
+
+
 class Scaled(unittest.TestCase):
     def start(self, n, env, width=1024, height=768, program=BINARY, args=()):
         self.n = n
@@ -29,8 +39,11 @@ class Scaled(unittest.TestCase):
         self.addCleanup(self.s.close)
         self.wid = self.s.window("Dotwright", timeout=20)
         self.x, self.y, w, h = self.s.geometry(self.wid)
-        self.assertEqual((self.x, self.y, w, h), (192 * n, 122 * n, 326 * n, 290 * n),
-                         f"window geometry at N = {n}")
+        # The size is the platform's, held to the largest a window may be on the screen.
+        self.assertEqual((w, h), (min(326 * n, width + 12 * n), min(290 * n, height + 12 * n)),
+                         f"window size at N = {n} on {width} x {height}")
+        self.assertEqual((self.x, self.y), fitted(n, width, height, w, h),
+                         f"window place at N = {n} on {width} x {height}")
         return self.s.wait_pixel(*self.at(cell_centre(1)), UNLIT)
 
     def at(self, p):
@@ -85,6 +98,15 @@ class Scaled(unittest.TestCase):
         self.x, self.y = x + 60, y + 30
         self.s.click(*self.at(cell_centre(40)))
         self.s.wait_pixel(*self.at(cell_centre(40)), LIT)
+
+    def test_the_scaled_window_keeps_its_place_where_it_fits_and_moves_onto_the_screen(self):
+        cases = [(2, 1400, 1100), (2, 1024, 768), (4, 1024, 768), (8, 1024, 768)]
+        for n, width, height in cases:
+            with self.subTest(n=n, screen=f"{width} x {height}"):
+                self.start(n, {"DOTWRIGHT_SCALE": str(n)}, width=width, height=height)
+                self.s.click(*self.at(cell_centre(1)))
+                self.s.wait_pixel(*self.at(cell_centre(1)), LIT)
+                self.s.close()
 
 
 if __name__ == "__main__":

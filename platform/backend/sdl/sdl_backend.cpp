@@ -1,9 +1,9 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <signal.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "platform/backend/sdl/connection_wait.h"
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/backend/sdl/sdl_window.h"
+#include "platform/backend/sdl/signal_watch.h"
 #include "platform/backend/sdl/x11_clipboard.h"
 #include "platform/backend/sdl/x11_errors.h"
 #include "platform/backend/sdl/x11_resources.h"
@@ -88,18 +89,33 @@ SdlBackend::SdlBackend() {
     const bool chosen = driver != nullptr && *driver != '\0';
     const std::string x_display = Environment("DISPLAY");
     const bool wayland_display = !Environment("WAYLAND_DISPLAY").empty();
+    // Without XDG_RUNTIME_DIR no Wayland server can be found (unless named by its path), and
+    // trying only adds Wayland's warning about it to the program's own message.
+    const bool wayland_reachable =
+        !Environment("XDG_RUNTIME_DIR").empty() || Environment("WAYLAND_DISPLAY").starts_with('/');
+    if (!chosen && x_display.empty() && !wayland_reachable)
+        throw std::runtime_error(wayland_display ? "cannot open a display: DISPLAY is not set, "
+                                                   "and XDG_RUNTIME_DIR is not set for Wayland"
+                                                 : "cannot open a display: neither DISPLAY nor "
+                                                   "WAYLAND_DISPLAY is set");
     if (!chosen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER,
-                    !x_display.empty() && !wayland_display ? "x11" : "x11,wayland");
+                    (!x_display.empty() && !wayland_display) || !wayland_reachable ? "x11"
+                                                                                   : "x11,wayland");
     const bool may_use_x11 =
         !x_display.empty() && (!chosen || std::strstr(driver, "x11") != nullptr);
     if (may_use_x11)
         InstallX11ErrorHandlers();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    signals_ = std::make_unique<SignalWatch>(may_use_x11 && !wayland_display ? x_display : "");
+    const bool initialised = SDL_Init(SDL_INIT_VIDEO) == 0;
+    const int failed_with = errno;
+    signals_->StartupEnded(initialised);
+    if (!initialised) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
         if (may_use_x11 && !wayland_display)
-            throw std::runtime_error("no X server answers at display \"" + x_display + "\"");
+            throw std::runtime_error(X11ConnectionFailure(x_display, failed_with));
         if (x_display.empty() && !wayland_display && !chosen)
             throw std::runtime_error("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY "
                                      "is set");
@@ -122,6 +138,9 @@ SdlBackend::SdlBackend() {
 }
 
 SdlBackend::~SdlBackend() {
+    // Ended by a signal, the program has less than a second for all of it.
+    if (selection_)
+        selection_->HandOver(signals_->Signalled() ? 400 : 1500);
     selection_.reset();
     for (SDL_Cursor* cursor : cursors_) {
         if (cursor != nullptr)
@@ -129,6 +148,7 @@ SdlBackend::~SdlBackend() {
     }
     windows_.clear();
     SDL_DelEventWatch(WatchSurface, this);
+    signals_->SdlEnding();
     SDL_Quit();
 }
 
@@ -197,6 +217,9 @@ WindowId SdlBackend::CreateWindow(const TopLevelWindowOptions& wanted) {
     const TRect b = Bounds(wanted.bounds.Left, wanted.bounds.Top,
                            std::max(1, wanted.bounds.Width()), std::max(1, wanted.bounds.Height()));
     ChooseScaleFromResources(*window, b);
+    // Scaled, the stored place may leave the main window off the screen.
+    if (wanted.kind == WindowKind::Normal && scale_.Factor() > 1)
+        window->FitOnWorkArea(PhysicalWorkArea(window->Handle()));
     windows_.push_back(std::move(window));
     if (windows_.size() == 1)
         SDL_StartTextInput();
@@ -278,6 +301,15 @@ void SdlBackend::SetWindowState(WindowId window, WindowState state) {
         w->SetState(state);
 }
 
+// The work area in the screen's pixels, of the display that `window` is on.
+TRect SdlBackend::PhysicalWorkArea(SDL_Window* window) const {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0)
+        return {};
+    return Bounds(r.x, r.y, r.w, r.h);
+}
+
 // Each read is a round trip to the display server, and placing a window asks several times in
 // one turn of the loop; the area is read again in the next turn, as a panel may have moved.
 TRect SdlBackend::WorkArea() const {
@@ -355,6 +387,8 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
     frame_pending_ = false;
     if (!connection_wait_)
         connection_wait_ = ConnectionWait::Open(First());
+    if (TakeRefit(event))
+        return true;
     SDL_Event sdl;
     for (;;) {
         if (deadline && connection_wait_ && !connection_wait_->MayHaveEvents(Now(), *deadline))
@@ -372,6 +406,12 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
     }
 }
 
+// A window that was moved onto the work area when it was made tells the platform so first.
+bool SdlBackend::TakeRefit(InputEvent& event) {
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [&event](const auto& w) { return w->TakeRefit(event); });
+}
+
 bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
     SdlWindow* window = About(sdl);
     const bool placed_by_others = window != nullptr && window->Observe(sdl);
@@ -383,6 +423,7 @@ bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
     case SDL_DISPLAYEVENT:
         return false;
     case SDL_QUIT:
+        signals_->Answered();
         event.type = InputEvent::Type::Close;
         return true;
     case SDL_WINDOWEVENT:
@@ -506,17 +547,9 @@ void SdlBackend::ShowMessageBox(const std::string& caption, const std::string& t
     // Also for logs and for a box that cannot show.
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     std::fflush(stderr);
-    // The box runs a loop of its own that never looks at SDL's quit flag, so SIGTERM and
-    // SIGINT would go unheard until it is closed: meanwhile they end the program outright.
-    struct sigaction term_before {
-    }, int_before{}, plain{};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
-    sigaction(SIGTERM, &plain, &term_before);
-    sigaction(SIGINT, &plain, &int_before);
+    // The box runs a loop of its own, which takes no quit event: a signal meanwhile ends the
+    // program as a blocked one (SignalWatch).
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), First());
-    sigaction(SIGTERM, &term_before, nullptr);
-    sigaction(SIGINT, &int_before, nullptr);
     // The box is modal: what was typed or clicked into the window meanwhile is not for it.
     SDL_PumpEvents();
     for (const Uint32 type : {SDL_KEYDOWN, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN})

@@ -19,6 +19,7 @@ namespace dw {
 
 class ConnectionWait;
 class SdlWindow;
+class SignalWatch;
 class X11Clipboard;
 
 // The real windows: SDL2 with their window surfaces (each an SdlWindow). Creating it
@@ -64,6 +65,7 @@ public:
 private:
     // Returns false for what the platform has no use for.
     bool Translate(const SDL_Event& sdl, InputEvent& event);
+    bool TakeRefit(InputEvent& event);
     SdlWindow* Find(WindowId window) const;
     // The window that takes the keyboard when `leaving` is hidden or destroyed, if any.
     WindowId KeyboardHeir(const SdlWindow& leaving) const;
@@ -73,6 +75,7 @@ private:
     // The first window still there, which message boxes and the work area go by.
     SDL_Window* First() const;
     void ChooseScaleFromResources(SdlWindow& window, const TRect& bounds);
+    TRect PhysicalWorkArea(SDL_Window* window) const;
     void ApplyCursor();
     // The X selection of our own, made on first use; null where SDL does not use X11.
     X11Clipboard* Selection();
@@ -103,6 +106,7 @@ private:
     mutable std::optional<WorkAreaOf> work_area_;
     std::unique_ptr<X11Clipboard> selection_;
     std::unique_ptr<ConnectionWait> connection_wait_;
+    std::unique_ptr<SignalWatch> signals_;
 };
 
 // The backend for the running program. Throws std::runtime_error when no display can be opened.

@@ -110,6 +110,7 @@ SdlWindow::SdlWindow(WindowId id, const TopLevelWindowOptions& wanted, const Dis
     if (kind_ == WindowKind::Dialog)
         X11MarkAsDialog(window_);
     place_.Reset(physical);
+    place_.Attach(window_);
     resize_border_ = wanted.resize_border;
     UpdateResizeBand();
     if (resizable_)
@@ -191,7 +192,7 @@ void SdlWindow::SetBounds(const TRect& bounds) {
     // A place or size that someone else gave, in screen pixels, stays as long as the platform
     // asks for what it already has.
     const TRect had = scale_.ToLogical(physical_now);
-    TRect physical_target = scale_.ToPhysical(wanted);
+    TRect physical_target = place_.Refit(scale_.ToPhysical(wanted));
     if (wanted.Left == had.Left && wanted.Top == had.Top)
         physical_target = physical_target.Offset(physical_now.Left - physical_target.Left,
                                                  physical_now.Top - physical_target.Top);
@@ -322,6 +323,35 @@ void SdlWindow::FillMouse(InputEvent& event, InputEvent::Type type, int physical
     event.y = scale_.ToLogical(physical_y);
     event.screen_x = scale_.ToLogical(place_.Origin().x + physical_x);
     event.screen_y = scale_.ToLogical(place_.Origin().y + physical_y);
+}
+
+bool SdlWindow::Observe(const SDL_Event& event) {
+    const bool placed_by_others = place_.Observe(event);
+    if (const auto size = place_.TakeCorrection())
+        SDL_SetWindowSize(window_, size->cx, size->cy);
+    return placed_by_others;
+}
+
+void SdlWindow::FitOnWorkArea(const TRect& physical_work_area) {
+    const TRect physical_stored = place_.Bounds();
+    const TRect physical_placed =
+        dw::FitOnWorkArea(physical_stored, physical_work_area, scale_.Factor());
+    if (physical_placed == physical_stored)
+        return;
+    SDL_SetWindowPosition(window_, physical_placed.Left, physical_placed.Top);
+    place_.Reset(physical_placed);
+    place_.Refitted(physical_stored, physical_placed);
+}
+
+bool SdlWindow::TakeRefit(InputEvent& event) {
+    if (!place_.TakeRefit())
+        return false;
+    event = InputEvent{};
+    event.type = InputEvent::Type::Moved;
+    event.window = id_;
+    event.x = scale_.ToLogical(place_.Bounds().Left);
+    event.y = scale_.ToLogical(place_.Bounds().Top);
+    return true;
 }
 
 bool SdlWindow::TranslateWindowEvent(const SDL_Event& sdl, bool placed_by_others,

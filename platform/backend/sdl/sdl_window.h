@@ -54,8 +54,13 @@ public:
     void SurfaceDropped() { surface_stale_ = true; }
 
     // Every event taken from the queue that is about this window, in order. True for a move
-    // or resize that someone else made.
-    bool Observe(const SDL_Event& event) { return place_.Observe(event); }
+    // or resize that someone else made. A size that is not believed is set back in SDL.
+    bool Observe(const SDL_Event& event);
+    // Keeps the window's place where it fits on the work area (in screen pixels), else moves
+    // it just enough; the platform is told with the next TakeRefit.
+    void FitOnWorkArea(const TRect& physical_work_area);
+    // Once after a move by FitOnWorkArea: true, with the event that tells the platform.
+    bool TakeRefit(InputEvent& event);
     // Fills the position of a pointer event at the window's point, in screen pixels.
     void FillMouse(InputEvent& event, InputEvent::Type type, int physical_x, int physical_y) const;
     // Where in the window the last pointer event took place, as far as the driver tells.

@@ -10,20 +10,26 @@ namespace dw {
 
 // The requestor's side of one transfer of the X selection's text, apart from Xlib: which form to
 // ask the owner for, what each answer means, how much may come, and when to give up. Incremental
-// transfers (INCR) that are refused part way are drained to their end, so that the owner is not
-// left waiting for us for ever.
+// transfers (INCR) that are refused part way, and late answers to a request given up on, are
+// drained, so that the owner is not left waiting for us; but only within limits, since an
+// owner may send for ever.
 class SelectionReader {
 public:
     struct Limits {
         size_t most_bytes = 64u << 20;
         uint64_t stall_ms = 1000;  // the longest silence of the owner
         uint64_t answer_ms = 1500; // the longest a transfer may take
+        // The longest a refused transfer is drained, from its refusal or, for a late answer,
+        // from its first piece; it is drained for no more than most_bytes either.
+        uint64_t drain_ms = 2000;
     };
     // The forms of text asked for, best first.
     enum class Target { Utf8String, String, Text };
     // The type of a property the owner wrote.
     enum class Type { Utf8String, String, CompoundText, Incr, Other };
-    enum class Failure { None, TooLarge, Stalled, TooSlow };
+    // NoText: the owner answered, but with something that is no text (a property it never
+    // wrote, another type, items of another size).
+    enum class Failure { None, TooLarge, Stalled, TooSlow, NoText };
 
     SelectionReader(Limits limits, uint64_t now);
 
@@ -36,6 +42,10 @@ public:
                  size_t size_hint);
     // A piece of an incremental transfer; the empty one ends it.
     void Piece(uint64_t now, std::string_view data, bool more);
+    // While draining: a piece of `bytes`, measured but not fetched; `end` for the empty one.
+    void Drained(uint64_t now, size_t bytes, bool end);
+    // Stops draining at once: the owner is no longer waited for.
+    void Abandon();
     // Gives up on a silent owner, or on one that takes too long.
     void Tick(uint64_t now);
 
@@ -47,6 +57,9 @@ public:
     bool Answered() const { return state_ != State::Converting && state_ != State::Incremental; }
     // Whether nothing more is expected from the owner.
     bool Finished() const { return state_ == State::Done; }
+    // Whether the drain ended at its limits rather than at the owner's end: what the owner
+    // still sends is for nobody.
+    bool Abandoned() const { return abandoned_; }
     // When Tick must be called next, if nothing arrives before.
     uint64_t Deadline() const;
 
@@ -60,7 +73,9 @@ private:
     enum class State { Converting, Incremental, Draining, Done };
 
     // Refused part way: what comes is drained.
-    void Fail(Failure failure);
+    void Fail(Failure failure, uint64_t now);
+    // A reply that is no text of the form asked for.
+    void NotText(uint64_t now);
 
     Limits limits_;
     State state_ = State::Converting;
@@ -70,6 +85,11 @@ private:
     uint64_t start_ = 0;
     uint64_t last_ = 0;
     size_t refused_size_ = 0;
+    bool wrong_answer_ = false;
+    // While draining: since when (unset while a given-up owner has sent nothing) and how much.
+    std::optional<uint64_t> drain_since_;
+    size_t drained_ = 0;
+    bool abandoned_ = false;
     std::string data_;
 };
 

@@ -35,11 +35,42 @@ TSize SizeOf(const TRect& r) {
 
 } // namespace
 
+TRect FitOnWorkArea(const TRect& window, const TRect& work, int grid) {
+    if (work.IsEmpty())
+        return window;
+    grid = std::max(grid, 1);
+    auto fit = [grid](int at, int size, int least, int most) {
+        const int fitted = std::max(least, std::min(at, most - size));
+        if (fitted == at)
+            return at;
+        // Rounded down, unless that leaves the work area.
+        const int down = fitted - ((fitted % grid) + grid) % grid;
+        return down >= least ? down : down + grid;
+    };
+    return window.Offset(fit(window.Left, window.Width(), work.Left, work.Right) - window.Left,
+                         fit(window.Top, window.Height(), work.Top, work.Bottom) - window.Top);
+}
+
+void WindowPlace::Refitted(const TRect& stored, const TRect& fitted) {
+    if (PositionOf(stored) != PositionOf(fitted))
+        refit_from_ = PositionOf(stored);
+}
+
+TRect WindowPlace::Refit(const TRect& target) const {
+    if (!refit_from_ || PositionOf(target) != *refit_from_)
+        return target;
+    return target.Offset(bounds_.Left - target.Left, bounds_.Top - target.Top);
+}
+
 void WindowPlace::Reset(const TRect& bounds) {
+    // The server made the window at that size.
+    real_size_ = SizeOf(bounds);
+    correction_.reset();
     bounds_ = bounds;
     origin_ = PositionOf(bounds);
     size_ = SizeOf(bounds);
     pointer_.reset();
+    refit_from_.reset();
     positions_.clear();
     sizes_.clear();
 }
@@ -60,13 +91,39 @@ void WindowPlace::Requested(const TRect& bounds) {
     bounds_ = bounds;
 }
 
+void WindowPlace::Attach(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        window_ = info.info.x11.window;
+#endif
+    TRect screens;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayBounds(i, &r) == 0)
+            screens = screens.IsEmpty() ? ::Bounds(r.x, r.y, r.w, r.h)
+                                        : screens.Union(::Bounds(r.x, r.y, r.w, r.h));
+    }
+    if (!screens.IsEmpty())
+        largest_ = SizeOf(screens);
+}
+
 bool WindowPlace::Observe(const SDL_Event& event) {
     switch (event.type) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MOVED)
             return Moved(Point(event.window.data1, event.window.data2));
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            return Resized({event.window.data1, event.window.data2});
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            const TSize told{event.window.data1, event.window.data2};
+            const TSize believed = Believed(told);
+            correction_.reset();
+            if (believed != told) {
+                correction_ = believed;
+                return Resized(believed);
+            }
+            return Resized(told);
+        }
         return false;
 #if defined(SDL_VIDEO_DRIVER_X11)
     case SDL_SYSWMEVENT: {
@@ -76,8 +133,9 @@ bool WindowPlace::Observe(const SDL_Event& event) {
         const XEvent& x = msg.msg.x11.event;
         switch (x.type) {
         case ConfigureNotify:
-            Configured(Point(x.xconfigure.x, x.xconfigure.y),
-                       {x.xconfigure.width, x.xconfigure.height});
+            if (window_ == 0 || x.xconfigure.window == window_)
+                Configured(Point(x.xconfigure.x, x.xconfigure.y),
+                           {x.xconfigure.width, x.xconfigure.height}, x.xconfigure.send_event == 0);
             break;
         // A pointer event says on its own where the window was when it was made. Under a
         // window manager that is the only sure way: the manager may tell of a move before
@@ -112,11 +170,27 @@ void WindowPlace::Pointed(TPoint in_window, TPoint on_screen) {
 
 // A notice that matches no request of ours is someone else's, or in the coordinates of a
 // window manager's frame; SDL reports those as SDL_WINDOWEVENT_MOVED in screen coordinates.
-void WindowPlace::Configured(TPoint position, TSize size) {
+void WindowPlace::Configured(TPoint position, TSize size, bool from_server) {
+    // A window manager's synthetic notice tells the place in screen coordinates; its size is
+    // the real one at best, and anyone may send one.
+    if (from_server)
+        real_size_ = size;
     if (Consume(positions_, position))
         origin_ = position;
     if (Consume(sizes_, size))
         size_ = size;
+}
+
+// What the program asked for stands; another size only as the server told it, at least 1 and
+// at most the largest.
+TSize WindowPlace::Believed(TSize size) const {
+    if (size == SizeOf(bounds_) || std::find(sizes_.begin(), sizes_.end(), size) != sizes_.end())
+        return size;
+    if (ordered_ && real_size_ && size != *real_size_)
+        size = *real_size_;
+    const TSize own = SizeOf(bounds_);
+    return {std::clamp(size.cx, 1, std::max(largest_.cx, own.cx)),
+            std::clamp(size.cy, 1, std::max(largest_.cy, own.cy))};
 }
 
 bool WindowPlace::Moved(TPoint position) {

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <new>
 #include <stdexcept>
 
+#include "platform/backend/clipboard_memory.h"
 #include "platform/backend/sdl/selection_sender.h"
 #include "platform/system/windows1252.h"
 
@@ -34,6 +36,15 @@ Bool IsForWindow(Display*, XEvent* event, XPointer window) {
                : False;
 }
 
+// While handing the clipboard over at exit, a requestor's property changes (the pieces of a
+// large text) matter too; SDL no longer looks at events.
+// NOLINTNEXTLINE(readability-non-const-parameter): the predicate type of XCheckIfEvent
+Bool IsForHandOver(Display* display, XEvent* event, XPointer window) {
+    return event->type == PropertyNotify || event->type == DestroyNotify
+               ? True
+               : IsForWindow(display, event, window);
+}
+
 std::string Megabytes(size_t bytes) {
     return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
 }
@@ -53,13 +64,16 @@ struct Property {
         if (data != nullptr)
             XFree(data);
     }
-    // Deletes the property once it has been read whole.
+    // Deletes the property once it has been read whole. Throws std::bad_alloc when Xlib has
+    // no memory for it.
     bool Get(Display* display, Window window, Atom property, size_t most_bytes, bool take) {
         const long longs = static_cast<long>(std::min<size_t>(most_bytes / 4 + 1, LONG_MAX / 4));
-        return XGetWindowProperty(display, window, property, 0, longs, take ? True : False,
-                                  AnyPropertyType, &type, &format, &items, &after,
-                                  &data) == Success &&
-               type != None;
+        const int status =
+            XGetWindowProperty(display, window, property, 0, longs, take ? True : False,
+                               AnyPropertyType, &type, &format, &items, &after, &data);
+        if (status == BadAlloc)
+            throw std::bad_alloc();
+        return status == Success && type != None;
     }
     std::string_view Bytes() const {
         if (format != 8 || data == nullptr)
@@ -94,8 +108,10 @@ X11Clipboard::X11Clipboard(Display* display, std::function<uint64_t()> now)
     attributes.event_mask = PropertyChangeMask;
     window_ = XCreateWindow(display_, DefaultRootWindow(display_), -10, -10, 1, 1, 0, 0, InputOnly,
                             CopyFromParent, CWEventMask, &attributes);
-    const char* names[] = {"CLIPBOARD",     "TARGETS", "TIMESTAMP",    "UTF8_STRING", "TEXT",
-                           "COMPOUND_TEXT", "INCR",    "DW_SELECTION", "DW_TIMESTAMP"};
+    const char* names[] = {
+        "CLIPBOARD",         "TARGETS",      "TIMESTAMP",      "UTF8_STRING",  "TEXT",
+        "COMPOUND_TEXT",     "INCR",         "DW_SELECTION",   "DW_TIMESTAMP", "MULTIPLE",
+        "CLIPBOARD_MANAGER", "SAVE_TARGETS", "DW_SAVE_TARGETS"};
     Atom atoms[std::size(names)] = {};
     XInternAtoms(display_, const_cast<char**>(names), static_cast<int>(std::size(names)), False,
                  atoms);
@@ -108,6 +124,10 @@ X11Clipboard::X11Clipboard(Display* display, std::function<uint64_t()> now)
     incr_ = atoms[6];
     property_ = atoms[7];
     stamp_ = atoms[8];
+    multiple_ = atoms[9];
+    manager_ = atoms[10];
+    save_targets_ = atoms[11];
+    save_property_ = atoms[12];
 }
 
 X11Clipboard::~X11Clipboard() {
@@ -128,11 +148,12 @@ X11Clipboard::Xid X11Clipboard::ServerTime() {
     return CurrentTime;
 }
 
-bool X11Clipboard::NextOwnEvent(XEvent& event, uint64_t deadline) {
+bool X11Clipboard::NextOwnEvent(XEvent& event, uint64_t deadline, bool handing_over) {
     Window window = window_;
     for (;;) {
         // Reads what has arrived and flushes what we asked; leaves other windows' events to SDL.
-        if (XCheckIfEvent(display_, &event, IsForWindow, reinterpret_cast<XPointer>(&window)))
+        if (XCheckIfEvent(display_, &event, handing_over ? IsForHandOver : IsForWindow,
+                          reinterpret_cast<XPointer>(&window)))
             return true;
         if (!WaitReadable(deadline))
             return false;
@@ -168,9 +189,18 @@ void X11Clipboard::SettleDrain(uint64_t until) {
     if (!drain_)
         return;
     Run(*drain_, CurrentTime, until);
-    if (!drain_->Finished())
-        XDeleteProperty(display_, window_, property_);
+    if (!drain_->Finished() || drain_->Abandoned())
+        Retire();
     drain_.reset();
+}
+
+// The property an abandoned transfer came in is deleted and left to its owner: what it still
+// writes there is for nobody, and the next transfer comes in another one.
+void X11Clipboard::Retire() {
+    XDeleteProperty(display_, window_, property_);
+    const std::string name = "DW_SELECTION_" + std::to_string(++retired_);
+    property_ = XInternAtom(display_, name.c_str(), False);
+    XFlush(display_);
 }
 
 void X11Clipboard::Convert(Xid target, Xid time) {
@@ -190,6 +220,18 @@ X11Clipboard::Xid X11Clipboard::TargetAtom(SelectionReader::Target target) const
 }
 
 std::string X11Clipboard::Text() {
+    incoming_ = received_ = 0;
+    try {
+        return Fetch();
+    } catch (const std::bad_alloc&) {
+        // Whatever the owner still sends is for nobody.
+        drain_.reset();
+        Retire();
+        throw std::runtime_error(ClipboardMemoryMessage(incoming_));
+    }
+}
+
+std::string X11Clipboard::Fetch() {
     const Window owner = XGetSelectionOwner(display_, clipboard_);
     if (owner == None)
         return {};
@@ -199,6 +241,7 @@ std::string X11Clipboard::Text() {
     // The one property we receive in is free once an earlier refused transfer has ended.
     SettleDrain(start + kPasteMs / 4);
     DropStaleEvents();
+    drain_owner_ = owner;
     const Xid time = ServerTime();
     SelectionReader reader(kPasteLimits, now_());
     Convert(TargetAtom(reader.CurrentTarget()), time);
@@ -207,12 +250,10 @@ std::string X11Clipboard::Text() {
     const size_t refused = reader.refused_size();
     // Taken before a refused transfer's reader moves on to be drained; empty after a failure.
     std::string text = reader.TakeText();
-    if (!reader.Finished()) {
+    if (!reader.Finished())
         drain_.emplace(std::move(reader));
-    } else if (failure == SelectionReader::Failure::Stalled) {
-        XDeleteProperty(display_, window_, property_);
-        XFlush(display_);
-    }
+    else if (reader.Abandoned())
+        Retire();
     switch (failure) {
     case SelectionReader::Failure::TooLarge:
         throw std::runtime_error("The text on the clipboard is too large to paste (" +
@@ -227,6 +268,8 @@ std::string X11Clipboard::Text() {
     case SelectionReader::Failure::TooSlow:
         throw std::runtime_error("The program that holds the clipboard took too long to hand "
                                  "its text over; nothing was pasted.");
+    case SelectionReader::Failure::NoText:
+        throw std::runtime_error("The clipboard's owner did not hand its text over.");
     default:
         return text;
     }
@@ -234,7 +277,10 @@ std::string X11Clipboard::Text() {
 
 void X11Clipboard::Run(SelectionReader& reader, Xid time, uint64_t until) {
     for (;;) {
-        if (reader.Finished() || (reader.Answered() && now_() >= until))
+        // A late answer of an owner given up on is not waited for.
+        if (reader.Finished() ||
+            (reader.Answered() &&
+             (now_() >= until || reader.failure() == SelectionReader::Failure::Stalled)))
             return;
         const uint64_t deadline =
             reader.Answered() ? std::min(until, reader.Deadline()) : reader.Deadline();
@@ -277,7 +323,8 @@ void X11Clipboard::ReadAnswer(SelectionReader& reader, const XEvent& event, Xid 
 void X11Clipboard::ReadReply(SelectionReader& reader, Xid property) {
     Property p;
     if (!p.Get(display_, window_, property, kPasteLimits.most_bytes, true)) {
-        reader.Refused(now_());
+        // Named in the answer, but never written: no text.
+        reader.Replied(now_(), SelectionReader::Type::Other, 0, {}, false, 0);
         return;
     }
     if (p.after > 0)
@@ -286,6 +333,7 @@ void X11Clipboard::ReadReply(SelectionReader& reader, Xid property) {
     size_t hint = 0;
     if (type == SelectionReader::Type::Incr && p.format == 32 && p.items > 0)
         hint = static_cast<uint32_t>(reinterpret_cast<const long*>(p.data)[0]);
+    incoming_ = type == SelectionReader::Type::Incr ? hint : p.items + p.after;
     reader.Replied(now_(), type, p.format, p.Bytes(), p.after > 0, hint);
 }
 
@@ -307,13 +355,26 @@ void X11Clipboard::ReadPiece(SelectionReader& reader) {
     const bool keep = !reader.Draining();
     if (!p.Get(display_, window_, property_, keep ? kPasteLimits.most_bytes : 0, keep))
         return;
-    if (!keep || p.after > 0)
+    if (keep) {
+        received_ += p.items;
+        incoming_ = std::max(incoming_, received_);
+        if (p.after > 0)
+            XDeleteProperty(display_, window_, property_);
+        XFlush(display_);
+        reader.Piece(now_(), p.Bytes(), p.after > 0);
+        return;
+    }
+    // Nothing is drained for an owner that has lost the clipboard to another.
+    if (XGetSelectionOwner(display_, clipboard_) != drain_owner_) {
+        reader.Abandon();
+        return;
+    }
+    // A late answer starts with the announcement of a transfer in pieces, which may be empty.
+    const size_t bytes = p.items + p.after;
+    reader.Drained(now_(), bytes, bytes == 0 && p.type != incr_);
+    if (!reader.Abandoned())
         XDeleteProperty(display_, window_, property_);
     XFlush(display_);
-    if (keep)
-        reader.Piece(now_(), p.Bytes(), p.after > 0);
-    else
-        reader.Piece(now_(), p.after > 0 || p.items > 0 ? "-" : "", false);
 }
 
 bool X11Clipboard::HasText() {
@@ -357,6 +418,7 @@ bool X11Clipboard::ListsText(Xid property) {
         SelectionReader drain(kPasteLimits, now_());
         drain.Replied(now_(), SelectionReader::Type::Incr, 32, {}, false, SIZE_MAX);
         drain_.emplace(std::move(drain));
+        drain_owner_ = XGetSelectionOwner(display_, clipboard_);
         return true;
     }
     if (p.format != 32)
@@ -368,11 +430,40 @@ bool X11Clipboard::ListsText(Xid property) {
 }
 
 void X11Clipboard::SetText(const std::string& text) {
-    own_utf8_ = std::make_shared<const std::string>(text);
+    std::shared_ptr<const std::string> copy;
+    try {
+        copy = std::make_shared<const std::string>(text);
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error(ClipboardMemoryMessage(text.size()));
+    }
+    own_utf8_ = std::move(copy);
     own_latin1_.reset();
     owned_since_ = ServerTime();
     XSetSelectionOwner(display_, clipboard_, window_, owned_since_);
     owned_ = XGetSelectionOwner(display_, clipboard_) == window_;
+}
+
+// The freedesktop clipboard manager's protocol: asked to save the targets we serve, the manager
+// fetches them from us while we wait for its answer.
+void X11Clipboard::HandOver(uint64_t most_ms) {
+    if (!owned_ || !own_utf8_ || XGetSelectionOwner(display_, manager_) == None ||
+        XGetSelectionOwner(display_, clipboard_) != window_)
+        return;
+    const uint64_t deadline = now_() + most_ms;
+    const Atom saved[] = {utf8_, XA_STRING, text_};
+    XChangeProperty(display_, window_, save_property_, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(saved),
+                    static_cast<int>(std::size(saved)));
+    XConvertSelection(display_, manager_, save_targets_, save_property_, window_, ServerTime());
+    XFlush(display_);
+    XEvent event;
+    while (NextOwnEvent(event, deadline, true)) {
+        if (event.type == SelectionNotify && event.xselection.selection == manager_ &&
+            event.xselection.target == save_targets_)
+            break;
+        Handle(event);
+    }
+    XDeleteProperty(display_, window_, save_property_);
 }
 
 void X11Clipboard::HandleEvent(const SDL_Event& event) {
@@ -417,16 +508,16 @@ void X11Clipboard::Handle(const XEvent& event) {
 void X11Clipboard::OwnPropertyChanged(const XEvent& event) {
     if (event.xproperty.atom != property_ || event.xproperty.state != PropertyNewValue)
         return;
-    if (drain_) {
-        ReadPiece(*drain_);
-        if (drain_->Finished())
-            drain_.reset();
-    } else {
-        // A late answer to a request we gave up on: taken away, so that an owner that sends in
-        // pieces gets to its end instead of waiting for us for ever.
-        XDeleteProperty(display_, window_, property_);
-        XFlush(display_);
-    }
+    // A late answer to a request we gave up on is taken away too, so that an owner that sends
+    // in pieces gets to its end instead of waiting for us; within the drain's limits.
+    if (!drain_)
+        return;
+    ReadPiece(*drain_);
+    if (!drain_->Finished())
+        return;
+    if (drain_->Abandoned())
+        Retire();
+    drain_.reset();
 }
 
 // A requestor deleted the property of a transfer in pieces: it is ready for the next one.
@@ -452,9 +543,13 @@ void X11Clipboard::Serve(const XEvent& event) {
     reply.selection = request.selection;
     reply.target = request.target;
     reply.time = request.time;
-    reply.property = owned_ && request.selection == clipboard_ && current && Answer(event, property)
-                         ? property
-                         : None;
+    reply.property = None;
+    // A requestor that asks for what does not fit in memory is refused.
+    try {
+        if (owned_ && request.selection == clipboard_ && current && Answer(event, property))
+            reply.property = property;
+    } catch (const std::bad_alloc&) {
+    }
     XEvent out{};
     out.xselection = reply;
     XSendEvent(display_, request.requestor, False, NoEventMask, &out);
@@ -470,6 +565,8 @@ bool X11Clipboard::Answer(const XEvent& event, Xid property) {
                         static_cast<int>(std::size(offered)));
         return true;
     }
+    if (request.target == multiple_)
+        return AnswerMultiple(event, property);
     if (request.target == timestamp_) {
         const long time = static_cast<long>(owned_since_);
         XChangeProperty(display_, request.requestor, property, XA_INTEGER, 32, PropModeReplace,
@@ -504,6 +601,28 @@ bool X11Clipboard::Answer(const XEvent& event, Xid property) {
              SelectionSender(data, std::min(MostPerRequest(), kMostPiece), now_())}));
     XChangeProperty(display_, request.requestor, property, incr_, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&size), 1);
+    return true;
+}
+
+// Several targets in one request: the requestor's property lists pairs of a target and the
+// property for it; a target we cannot give has its property replaced by None.
+bool X11Clipboard::AnswerMultiple(const XEvent& event, Xid property) {
+    const Window requestor = event.xselectionrequest.requestor;
+    Property pairs;
+    if (!pairs.Get(display_, requestor, property, 1u << 16, false) || pairs.format != 32)
+        return false;
+    std::vector<long> answered(reinterpret_cast<const long*>(pairs.data),
+                               reinterpret_cast<const long*>(pairs.data) + pairs.items / 2 * 2);
+    for (size_t i = 0; i < answered.size(); i += 2) {
+        XEvent one = event;
+        one.xselectionrequest.target = static_cast<Atom>(answered[i]);
+        const Atom into = static_cast<Atom>(answered[i + 1]);
+        if (one.xselectionrequest.target == multiple_ || into == None || !Answer(one, into))
+            answered[i + 1] = None;
+    }
+    XChangeProperty(display_, requestor, property, pairs.type, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(answered.data()),
+                    static_cast<int>(answered.size()));
     return true;
 }
 

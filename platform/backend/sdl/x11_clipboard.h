@@ -41,19 +41,26 @@ public:
 
     // An event that SDL hands on: ours are taken, the rest ignored.
     void HandleEvent(const SDL_Event& event);
+    // At exit: X's clipboard ends with its owner, unless a clipboard manager keeps it. When one
+    // runs and we own the clipboard, asks it to save our text and serves it until it answers,
+    // for at most `most_ms`; returns at once when none runs.
+    void HandOver(uint64_t most_ms);
 
 private:
     struct Send;
     using Xid = unsigned long; // Xlib's Window, Atom and Time
 
+    std::string Fetch();
     void Handle(const _XEvent& event);
     Xid ServerTime();
     // Waits for the next event of our own window until `deadline`; false when none came.
-    bool NextOwnEvent(_XEvent& event, uint64_t deadline);
+    // `handing_over`: property changes of every window too.
+    bool NextOwnEvent(_XEvent& event, uint64_t deadline, bool handing_over = false);
     bool WaitReadable(uint64_t deadline);
     void DropStaleEvents();
     // Gives an earlier refused transfer until `until` to end, then abandons it.
     void SettleDrain(uint64_t until);
+    void Retire();
     void Convert(Xid target, Xid time);
     Xid TargetAtom(SelectionReader::Target target) const;
     void Read(SelectionReader& reader, const _XEvent& event, Xid time);
@@ -67,6 +74,7 @@ private:
     void RequestorTook(const _XEvent& event);
     void Serve(const _XEvent& event);
     bool Answer(const _XEvent& event, Xid property);
+    bool AnswerMultiple(const _XEvent& event, Xid property);
     void Continue(Send& send);
     void EndSend(size_t index);
     void ExpireSends();
@@ -76,7 +84,8 @@ private:
     std::function<uint64_t()> now_;
     Xid window_ = 0;
     Xid clipboard_ = 0, targets_ = 0, timestamp_ = 0, utf8_ = 0, text_ = 0, compound_ = 0,
-        incr_ = 0, property_ = 0, stamp_ = 0;
+        incr_ = 0, property_ = 0, stamp_ = 0, multiple_ = 0, manager_ = 0, save_targets_ = 0,
+        save_property_ = 0;
     // What we own: the user's text in UTF-8, and in Latin-1 once a requestor asks for STRING.
     // Shared with the transfers in pieces that are still sending it.
     bool owned_ = false;
@@ -86,6 +95,14 @@ private:
     std::vector<std::unique_ptr<Send>> sends_;
     // An incremental transfer refused part way, still drained as the main loop runs.
     std::optional<SelectionReader> drain_;
+    // The owner that the drained transfer comes from.
+    Xid drain_owner_ = 0;
+    // The size of the text coming in, as far as it is known, for a paste that runs out of
+    // memory; and how much of it has come in pieces.
+    size_t incoming_ = 0;
+    size_t received_ = 0;
+    // How many properties abandoned transfers have left behind.
+    unsigned retired_ = 0;
 };
 
 } // namespace dw

@@ -56,11 +56,16 @@ TEST(SelectionReader, AnswersOfOneRequestEach) {
          Failure::None,
          {Target::Utf8String, Target::String, Target::Text}},
         {"no text in any form", {{true}, {true}, {true}}, "", Failure::None, {}},
-        {"a property of another type or format is no text",
-         {{false, Type::Other, 8, "12"}, {false, Type::String, 32, "12"}, {false}},
+        {"a property of another type or format is no text: the owner lied",
+         {{false, Type::Other, 8, "12"}, {false, Type::String, 32, "12"}, {true}},
          "",
-         Failure::None,
+         Failure::NoText,
          {Target::Utf8String, Target::String, Target::Text}},
+        {"items of another size, then text in the next form",
+         {{false, Type::Utf8String, 32, "1234"}, {false, Type::String, 8, "7"}},
+         "7",
+         Failure::None,
+         {Target::Utf8String, Target::String}},
         {"the text ends at its first NUL",
          {{false, Type::Utf8String, 8, std::string("1\0002", 3)}},
          "1"},
@@ -129,11 +134,11 @@ TEST(SelectionReader, DrainsARefusedIncrementalTransferToItsEnd) {
         EXPECT_TRUE(reader.Draining()) << c.name;
         EXPECT_EQ(reader.failure(), Failure::TooLarge) << c.name;
         EXPECT_EQ(reader.refused_size(), c.refused_size) << c.name;
-        for (int i = 0; i < 3; ++i)
-            reader.Piece(now += 900, "-", false);
+        for (int i = 0; i < 2; ++i)
+            reader.Drained(now += 900, 3, false);
         EXPECT_FALSE(reader.Finished()) << c.name << ": the owner still sends, for longer than "
                                         << "a transfer may take";
-        reader.Piece(++now, "", false);
+        reader.Drained(++now, 0, true);
         EXPECT_TRUE(reader.Finished()) << c.name << ": drained";
         EXPECT_EQ(reader.TakeText(), "") << c.name;
     }
@@ -146,8 +151,16 @@ TEST(SelectionReader, GivesUpOnASilentOwnerAndOnASlowOne) {
         reader.Tick(1099);
         EXPECT_FALSE(reader.Answered()) << "still within the silence allowed";
         reader.Tick(1100);
-        EXPECT_TRUE(reader.Finished()) << "nothing to drain from a silent owner";
+        EXPECT_TRUE(reader.Answered()) << "given up";
         EXPECT_EQ(reader.failure(), Failure::Stalled);
+        EXPECT_TRUE(reader.Draining()) << "a late answer is still taken away";
+        EXPECT_EQ(reader.Deadline(), UINT64_MAX) << "but not waited for";
+        reader.Tick(50000);
+        EXPECT_FALSE(reader.Finished()) << "however late it comes";
+        reader.Drained(60000, 4, false);
+        reader.Drained(61000, 0, true);
+        EXPECT_TRUE(reader.Finished()) << "the late answer's end";
+        EXPECT_FALSE(reader.Abandoned()) << "within the limits";
     }
     {
         Reader reader(kLimits, 0);
@@ -156,7 +169,7 @@ TEST(SelectionReader, GivesUpOnASilentOwnerAndOnASlowOne) {
         reader.Tick(1019);
         EXPECT_FALSE(reader.Answered());
         reader.Tick(1020);
-        EXPECT_TRUE(reader.Finished()) << "an owner that stops sending is left to itself";
+        EXPECT_TRUE(reader.Answered()) << "an owner that stops sending is given up";
         EXPECT_EQ(reader.failure(), Failure::Stalled);
         EXPECT_EQ(reader.TakeText(), "");
     }
@@ -171,7 +184,8 @@ TEST(SelectionReader, GivesUpOnASilentOwnerAndOnASlowOne) {
         EXPECT_TRUE(reader.Draining()) << "a slow owner is still let finish";
         EXPECT_EQ(reader.failure(), Failure::TooSlow);
         EXPECT_EQ(reader.Deadline(), 2510u) << "draining waits only on silence";
-        reader.Piece(2000, "", false);
+        reader.Drained(2000, 1, false);
+        reader.Drained(2001, 0, true);
         EXPECT_TRUE(reader.Finished());
     }
     {
@@ -181,6 +195,46 @@ TEST(SelectionReader, GivesUpOnASilentOwnerAndOnASlowOne) {
         EXPECT_TRUE(reader.Finished()) << "a drain whose owner falls silent ends";
         EXPECT_EQ(reader.failure(), Failure::TooLarge) << "the answer stays what it was";
     }
+}
+
+// An owner may send for ever: a drain ends at the paste's size limit or 2 s after the refusal
+// (after the first late piece for an owner given up on), whichever comes first.
+TEST(SelectionReader, DrainsNoMoreThanTheLimitsAllow) {
+    struct Case {
+        const char* name;
+        bool given_up; // else refused as too large at 0
+        uint64_t every_ms;
+        size_t piece;
+        uint64_t abandoned_by; // the time of the piece that ends it
+    };
+    const Case cases[] = {
+        {"small pieces: the time runs out", false, 250, 1, 2000},
+        {"large pieces: the bytes run out", false, 10, 4, 30},
+        {"a late answer: the time runs from its first piece", true, 250, 1, 5000 + 2000},
+        {"a late answer of large pieces", true, 10, 6, 5010},
+    };
+    for (const auto& c : cases) {
+        Reader reader(kLimits, 0);
+        uint64_t now = 0;
+        if (c.given_up) {
+            reader.Tick(kLimits.answer_ms);
+            now = 5000 - c.every_ms;
+        } else {
+            reader.Replied(now, Type::Incr, 32, {}, false, 100);
+        }
+        ASSERT_TRUE(reader.Draining()) << c.name;
+        while (!reader.Finished() && now < 100000) {
+            now += c.every_ms;
+            reader.Drained(now, c.piece, false);
+            reader.Tick(now);
+        }
+        EXPECT_TRUE(reader.Abandoned()) << c.name;
+        EXPECT_EQ(now, c.abandoned_by) << c.name;
+    }
+    Reader reader(kLimits, 0);
+    reader.Replied(0, Type::Incr, 32, {}, false, 100);
+    reader.Abandon();
+    EXPECT_TRUE(reader.Finished() && reader.Abandoned()) << "abandoned on the caller's word";
 }
 
 TEST(SelectionReader, IgnoresWhatDoesNotFitItsState) {

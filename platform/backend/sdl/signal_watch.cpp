@@ -1,0 +1,176 @@
+#include "platform/backend/sdl/signal_watch.h"
+
+#include <SDL.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace dw {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kStartupMs{10000};
+constexpr milliseconds kAnswerMs{500};
+constexpr milliseconds kEndMs{950};
+constexpr int kLookMs = 50;
+
+sigset_t Watched() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+void WriteLine(const std::string& line) {
+    const char* text = line.data();
+    size_t length = line.size();
+    while (length > 0) {
+        const ssize_t n = write(STDERR_FILENO, text, length);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        text += n;
+        length -= static_cast<size_t>(n);
+    }
+}
+
+int MillisecondsUntil(SignalWatch::Clock::time_point when, SignalWatch::Clock::time_point now) {
+    const auto left = std::chrono::ceil<milliseconds>(when - now).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, 60000));
+}
+
+} // namespace
+
+SignalWatch::SignalWatch(const std::string& display) {
+    const sigset_t set = Watched();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    signals_ = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
+        wake_[0] = wake_[1] = -1;
+    if (!display.empty())
+        no_server_line_ = std::string(program_invocation_short_name) +
+                          ": no X server answers at display \"" + display + "\"\n";
+    thread_ = std::thread([this] { Watch(); });
+}
+
+SignalWatch::~SignalWatch() {
+    stop_ = true;
+    Wake();
+    if (thread_.joinable())
+        thread_.join();
+    for (const int fd : {signals_, wake_[0], wake_[1]}) {
+        if (fd >= 0)
+            close(fd);
+    }
+}
+
+void SignalWatch::StartupEnded(bool running) {
+    {
+        const std::lock_guard lock(sdl_mutex_);
+        sdl_running_ = running;
+    }
+    startup_ended_ = true;
+    Wake();
+}
+
+void SignalWatch::Answered() {
+    if (!signalled_)
+        return;
+    answered_ = true;
+    Wake();
+}
+
+void SignalWatch::SdlEnding() {
+    const std::lock_guard lock(sdl_mutex_);
+    sdl_running_ = false;
+}
+
+void SignalWatch::Wake() {
+    if (wake_[1] < 0)
+        return;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t n = write(wake_[1], &byte, 1);
+}
+
+void SignalWatch::Push() {
+    const std::lock_guard lock(sdl_mutex_);
+    if (!sdl_running_ || quit_pushed_)
+        return;
+    quit_pushed_ = true;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+// Ends the process when a deadline has passed: the loop did not answer a signal in time, or
+// the start-up connection did not come up.
+void SignalWatch::EndOverdue(Clock::time_point now) const {
+    if (answer_by_ && ((!answered_ && now >= *answer_by_) || now >= *end_by_))
+        _exit(128 + pending_);
+    if (Connecting() && now >= startup_by_) {
+        WriteLine(no_server_line_);
+        _exit(1);
+    }
+}
+
+bool SignalWatch::Connecting() const {
+    return !no_server_line_.empty() && !startup_ended_;
+}
+
+// How long the thread may wait for a signal or a wake-up: -1 for ever.
+int SignalWatch::Timeout(Clock::time_point now) const {
+    int timeout = -1;
+    auto sooner = [&timeout](int ms) { timeout = timeout < 0 ? ms : std::min(timeout, ms); };
+    if (answer_by_)
+        sooner(MillisecondsUntil(answered_ ? *end_by_ : *answer_by_, now));
+    if (Connecting())
+        sooner(MillisecondsUntil(startup_by_, now));
+    // Without a pipe to wake it (no file descriptor was left), the thread looks now and then.
+    if (wake_[0] < 0)
+        sooner(kLookMs);
+    return timeout;
+}
+
+void SignalWatch::TakeSignal() {
+    signalfd_siginfo info{};
+    if (read(signals_, &info, sizeof info) != static_cast<ssize_t>(sizeof info))
+        return;
+    // A second signal while the program closes: the user insists.
+    if (pending_ != 0)
+        _exit(128 + static_cast<int>(info.ssi_signo));
+    pending_ = static_cast<int>(info.ssi_signo);
+    signalled_ = true;
+    answer_by_ = Clock::now() + kAnswerMs;
+    end_by_ = Clock::now() + kEndMs;
+}
+
+void SignalWatch::Watch() {
+    startup_by_ = Clock::now() + kStartupMs;
+    while (!stop_) {
+        const Clock::time_point now = Clock::now();
+        EndOverdue(now);
+        pollfd fds[2] = {{signals_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        if (poll(fds, 2, Timeout(now)) < 0 && errno != EINTR)
+            return;
+        char bytes[64];
+        while (fds[1].revents != 0 && read(wake_[0], bytes, sizeof bytes) > 0) {
+        }
+        if ((fds[0].revents & POLLIN) != 0)
+            TakeSignal();
+        if (pending_ != 0)
+            Push();
+    }
+}
+
+} // namespace dw
