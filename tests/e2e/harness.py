@@ -193,6 +193,12 @@ class Session:
         self._procs.append(p)
         return p
 
+    def spawn(self, argv, **kw):
+        """Starts a helper process on the session's display (its environment unless `env` says
+        otherwise); it is ended with the session. Popen's options pass through."""
+        kw.setdefault("env", self.env)
+        return self._spawn(argv, **kw)
+
     def _start_x(self, width, height):
         # Xvfb picks a free display itself and tells its number, so parallel sessions never race
         # for one.
