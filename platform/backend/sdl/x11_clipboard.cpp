@@ -7,6 +7,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <new>
@@ -24,6 +25,11 @@ constexpr uint64_t kTargetsMs = 500;
 // A paste is answered within this, refused part way if it must be; what is left of draining a
 // refused transfer goes on in the main loop.
 constexpr uint64_t kPasteMs = 1800;
+// Before a paste or a question for the owner's forms, an earlier refused transfer is given a
+// part of that time to end, as the one property we receive in is free only then: a quarter of
+// a paste's time, half of the question's.
+constexpr uint64_t kDrainBeforePasteMs = kPasteMs / 4;
+constexpr uint64_t kDrainBeforeTargetsMs = kTargetsMs / 2;
 constexpr size_t kMostPiece = 4u << 20;
 // What every paste reads under: the largest text, the owner's longest silence and transfer.
 constexpr SelectionReader::Limits kPasteLimits{};
@@ -108,26 +114,30 @@ X11Clipboard::X11Clipboard(Display* display, std::function<uint64_t()> now)
     attributes.event_mask = PropertyChangeMask;
     window_ = XCreateWindow(display_, DefaultRootWindow(display_), -10, -10, 1, 1, 0, 0, InputOnly,
                             CopyFromParent, CWEventMask, &attributes);
-    const char* names[] = {
-        "CLIPBOARD",         "TARGETS",      "TIMESTAMP",      "UTF8_STRING",  "TEXT",
-        "COMPOUND_TEXT",     "INCR",         "DW_SELECTION",   "DW_TIMESTAMP", "MULTIPLE",
-        "CLIPBOARD_MANAGER", "SAVE_TARGETS", "DW_SAVE_TARGETS"};
-    Atom atoms[std::size(names)] = {};
-    XInternAtoms(display_, const_cast<char**>(names), static_cast<int>(std::size(names)), False,
-                 atoms);
-    clipboard_ = atoms[0];
-    targets_ = atoms[1];
-    timestamp_ = atoms[2];
-    utf8_ = atoms[3];
-    text_ = atoms[4];
-    compound_ = atoms[5];
-    incr_ = atoms[6];
-    property_ = atoms[7];
-    stamp_ = atoms[8];
-    multiple_ = atoms[9];
-    manager_ = atoms[10];
-    save_targets_ = atoms[11];
-    save_property_ = atoms[12];
+    const struct {
+        const char* name;
+        Xid* atom;
+    } named[] = {{"CLIPBOARD", &clipboard_},
+                 {"TARGETS", &targets_},
+                 {"TIMESTAMP", &timestamp_},
+                 {"UTF8_STRING", &utf8_},
+                 {"TEXT", &text_},
+                 {"COMPOUND_TEXT", &compound_},
+                 {"INCR", &incr_},
+                 {"DW_SELECTION", &property_},
+                 {"DW_TIMESTAMP", &stamp_},
+                 {"MULTIPLE", &multiple_},
+                 {"CLIPBOARD_MANAGER", &manager_},
+                 {"SAVE_TARGETS", &save_targets_},
+                 {"DW_SAVE_TARGETS", &save_property_}};
+    // One round trip for them all.
+    std::array<char*, std::size(named)> names{};
+    std::array<Atom, std::size(named)> atoms{};
+    for (size_t i = 0; i < std::size(named); ++i)
+        names[i] = const_cast<char*>(named[i].name);
+    XInternAtoms(display_, names.data(), static_cast<int>(names.size()), False, atoms.data());
+    for (size_t i = 0; i < std::size(named); ++i)
+        *named[i].atom = atoms[i];
 }
 
 X11Clipboard::~X11Clipboard() {
@@ -239,7 +249,7 @@ std::string X11Clipboard::Fetch() {
         return owned_ && own_utf8_ ? *own_utf8_ : std::string();
     const uint64_t start = now_();
     // The one property we receive in is free once an earlier refused transfer has ended.
-    SettleDrain(start + kPasteMs / 4);
+    SettleDrain(start + kDrainBeforePasteMs);
     DropStaleEvents();
     drain_owner_ = owner;
     const Xid time = ServerTime();
@@ -383,7 +393,7 @@ bool X11Clipboard::HasText() {
         return false;
     if (owner == window_)
         return owned_ && own_utf8_ && !own_utf8_->empty();
-    SettleDrain(now_() + kTargetsMs / 2);
+    SettleDrain(now_() + kDrainBeforeTargetsMs);
     DropStaleEvents();
     const Xid time = ServerTime();
     Convert(targets_, time);
