@@ -36,8 +36,9 @@ function(dw_embed_file target file symbol)
 endfunction()
 
 # Links the shipped program lean: its own copy of the parts of the C++ runtime it uses, only
-# the shared libraries it calls, and none of its code that nothing reaches. Loading and
-# relocating the whole shared libstdc++ costs start-up time and most of a megabyte of memory.
+# the shared libraries it calls, none of its code that nothing reaches, and its start-up code
+# together. Loading and relocating the whole shared libstdc++ costs start-up time and most of
+# a megabyte of memory.
 # The tests keep the shared runtime; the sanitizers need it.
 function(dw_lean_program target)
   target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,--gc-sections
@@ -45,4 +46,10 @@ function(dw_lean_program target)
   if(NOT DW_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
+  # The code that runs at start-up goes first, together: the kernel maps code in 64 KB windows
+  # around each page touched, so scattered start-up code would bring in nearly all of it
+  # (tools/startup_order.py writes the list).
+  set(order ${PROJECT_SOURCE_DIR}/cmake/startup_order.ld)
+  target_link_options(${target} PRIVATE -Wl,-T,${order})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
 endfunction()
