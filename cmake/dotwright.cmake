@@ -45,6 +45,11 @@ function(dw_lean_program target)
                       -Wl,-z,pack-relative-relocs)
   if(NOT DW_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    # The C library first of the libraries the program names (a sanitizer's runtime must be
+    # first instead): the dynamic linker looks every library's symbols up in that order, most
+    # are the C library's, and each library ahead of it costs a miss on nearly every look-up.
+    target_link_options(${target} PRIVATE LINKER:--push-state,--no-as-needed -l:libc.so.6
+                        LINKER:--pop-state)
   endif()
   # The code that runs at start-up goes first, together: the kernel maps code in 64 KB windows
   # around each page touched, so scattered start-up code would bring in nearly all of it
