@@ -51,16 +51,23 @@ def start_xvfb():
     return server, ":" + display
 
 
-def functions_run(profile, program):
+def program_functions(program):
+    names = subprocess.run(["nm", program], check=True, capture_output=True, text=True).stdout
+    return {line.split()[-1] for line in names.splitlines() if line.split()[-2:-1] in (["t"], ["T"], ["W"])}
+
+
+def functions_run(profile, own):
     """The program's own functions with any cost in one callgrind part, mangled."""
+    # callgrind does not always name the program's object (not where its code is in two
+    # sections, as this script's order makes it), so a name is the program's when it defines it.
     report = subprocess.run(["callgrind_annotate", "--threshold=100", "--inclusive=no", profile],
                             check=True, capture_output=True, text=True).stdout
     found = []
     for line in report.splitlines():
-        if not line.endswith(f"[{program}]"):
+        if " [" not in line:
             continue
         name = re.sub(r"'\d+$", "", line.rsplit(" [", 1)[0].rsplit(":", 1)[-1])
-        if not name.startswith("0x") and name not in found and " " not in name:
+        if name in own and name not in found:
             found.append(name)
     return found
 
@@ -93,11 +100,12 @@ def main():
             if run.wait() != 0:
                 raise SystemExit(f"{program} under callgrind ended with {run.returncode}")
             profile = os.path.join(scratch, f"callgrind.{run.pid}")
-            to_frame = functions_run(profile + ".1", program)
+            own = program_functions(program)
+            to_frame = functions_run(profile + ".1", own)
             later = [profile] + sorted(glob.glob(profile + ".*"))[1:]
             after = []
             for part in later:
-                after += [n for n in functions_run(part, program)
+                after += [n for n in functions_run(part, own)
                           if n not in to_frame and n not in after]
     finally:
         server.terminate()
@@ -105,8 +113,10 @@ def main():
     with open(output, "w") as script:
         script.write(HEADER)
         script.write("SECTIONS\n{\n  .text.hot : {\n")
-        script.write("    *Scrt1.o(.text)\n")
-        for name in to_frame + after:
+        # The C run-time start-up code, which no function section holds.
+        script.write("    *Scrt1.o(.text)\n    *crtbeginS.o(.text)\n")
+        # By name within each group, so that a new list differs from the last by what changed.
+        for name in sorted(to_frame) + sorted(after):
             script.write(pattern(name) + "\n")
         script.write("  }\n}\nINSERT BEFORE .text;\n")
     print(f"{output}: {len(to_frame)} functions to the first frame, {len(after)} after it")
