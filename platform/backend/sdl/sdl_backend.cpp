@@ -352,6 +352,27 @@ void SdlBackend::Present(WindowId window, Raster& raster, const std::vector<TRec
     }
 }
 
+namespace {
+
+// What a look at SDL's queue brought: an event, none by the deadline, or none yet (a wait
+// that ended early, to be looked at again).
+enum class Taken { Event, None, NoneYet };
+
+// Takes SDL's next event, waiting for it until the deadline, or for ever without one.
+Taken TakeSdlEvent(SDL_Event& sdl, std::optional<uint64_t> deadline, uint64_t now) {
+    if (!deadline) {
+        if (SDL_WaitEvent(&sdl) == 0)
+            throw std::runtime_error(std::string("waiting for events failed: ") + SDL_GetError());
+        return Taken::Event;
+    }
+    if (now >= *deadline)
+        return SDL_PollEvent(&sdl) != 0 ? Taken::Event : Taken::None;
+    const uint64_t wait = std::min<uint64_t>(*deadline - now, INT_MAX);
+    return SDL_WaitEventTimeout(&sdl, static_cast<int>(wait)) != 0 ? Taken::Event : Taken::NoneYet;
+}
+
+} // namespace
+
 bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) {
     work_area_.reset();
     // SDL cannot wait for a child's end: while an opener runs, the loop wakes now and then.
@@ -370,27 +391,13 @@ bool SdlBackend::WaitEvent(InputEvent& event, std::optional<uint64_t> deadline) 
         return true;
     SDL_Event sdl;
     for (;;) {
-        int got = 0;
         if (deadline && connection_wait_ && !connection_wait_->MayHaveEvents(Now(), *deadline))
             return false;
-        if (!deadline) {
-            got = SDL_WaitEvent(&sdl);
-            if (got == 0)
-                throw std::runtime_error(std::string("waiting for events failed: ") +
-                                         SDL_GetError());
-        } else {
-            const uint64_t now = Now();
-            if (now >= *deadline) {
-                got = SDL_PollEvent(&sdl);
-                if (got == 0)
-                    return false;
-            } else {
-                const uint64_t wait = std::min<uint64_t>(*deadline - now, INT_MAX);
-                got = SDL_WaitEventTimeout(&sdl, static_cast<int>(wait));
-                if (got == 0)
-                    continue;
-            }
-        }
+        const Taken taken = TakeSdlEvent(sdl, deadline, Now());
+        if (taken == Taken::None)
+            return false;
+        if (taken == Taken::NoneYet)
+            continue;
         if (connection_wait_)
             connection_wait_->Delivered(Now());
         event = InputEvent{};
