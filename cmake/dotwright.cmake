@@ -36,13 +36,25 @@ function(dw_embed_file target file symbol)
 endfunction()
 
 # Links the shipped program lean: its own copy of the parts of the C++ runtime it uses, only
-# the shared libraries it calls, and none of its code that nothing reaches. Loading and
-# relocating the whole shared libstdc++ costs start-up time and most of a megabyte of memory.
+# the shared libraries it calls, none of its code that nothing reaches, and its start-up code
+# together. Loading and relocating the whole shared libstdc++ costs start-up time and most of
+# a megabyte of memory.
 # The tests keep the shared runtime; the sanitizers need it.
 function(dw_lean_program target)
   target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,--gc-sections
                       -Wl,-z,pack-relative-relocs)
   if(NOT DW_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    # The C library first of the libraries the program names (a sanitizer's runtime must be
+    # first instead): the dynamic linker looks every library's symbols up in that order, most
+    # are the C library's, and each library ahead of it costs a miss on nearly every look-up.
+    target_link_options(${target} PRIVATE LINKER:--push-state,--no-as-needed -l:libc.so.6
+                        LINKER:--pop-state)
   endif()
+  # The code that runs at start-up goes first, together: the kernel maps code in 64 KB windows
+  # around each page touched, so scattered start-up code would bring in nearly all of it
+  # (tools/startup_order.py writes the list).
+  set(order ${PROJECT_SOURCE_DIR}/cmake/startup_order.ld)
+  target_link_options(${target} PRIVATE -Wl,-T,${order})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
 endfunction()

@@ -44,10 +44,14 @@ void Painter::Fill(const TRect& r, uint32_t rgb, int rop2) {
     const TRect c = r.Offset(origin_.x, origin_.y).Intersect(clip_);
     if (c.IsEmpty())
         return;
+    const auto width = static_cast<size_t>(c.Right - c.Left);
     for (int y = c.Top; y < c.Bottom; ++y) {
         uint32_t* row = raster_->Row(y);
-        if (rop2 == R2_COPYPEN)
-            FillPixels(row + c.Left, static_cast<size_t>(c.Right - c.Left), rgb);
+        // Lines and edges are fills a few pixels wide, row by row: those without a call.
+        if (rop2 == R2_COPYPEN && width < 8)
+            std::fill_n(row + c.Left, width, rgb);
+        else if (rop2 == R2_COPYPEN)
+            FillPixels(row + c.Left, width, rgb);
         else
             for (int x = c.Left; x < c.Right; ++x)
                 row[x] = ApplyRop2(rop2, rgb, row[x]);
@@ -65,6 +69,17 @@ void Painter::Plot(int x, int y, uint32_t rgb, int rop2) {
         return;
     uint32_t& p = raster_->Row(y)[x];
     p = rop2 == R2_COPYPEN ? rgb : ApplyRop2(rop2, rgb, p);
+}
+
+void Painter::Put(int x, int y, const uint32_t* pixels, int count) {
+    x += origin_.x;
+    y += origin_.y;
+    if (y < clip_.Top || y >= clip_.Bottom)
+        return;
+    const int from = std::max(x, clip_.Left);
+    const int to = std::min(x + count, clip_.Right);
+    if (from < to)
+        std::copy(pixels + (from - x), pixels + (to - x), raster_->Row(y) + from);
 }
 
 std::optional<uint32_t> Painter::Get(int x, int y) const {

@@ -46,6 +46,8 @@ public:
     // Row y from x0 up to, not including, x1.
     void Span(int y, int x0, int x1, uint32_t rgb, int rop2 = R2_COPYPEN);
     void Plot(int x, int y, uint32_t rgb, int rop2 = R2_COPYPEN);
+    // `count` pixels as they are into row y from x on.
+    void Put(int x, int y, const uint32_t* pixels, int count);
     // The pixel at (x, y), when it lies inside the clip.
     std::optional<uint32_t> Get(int x, int y) const;
 

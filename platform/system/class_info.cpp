@@ -7,8 +7,9 @@ namespace dw {
 const PropertyInfo* ClassInfo::FindProperty(std::string_view property) const {
     for (const ClassInfo* c = this; c; c = c->parent)
         for (const PropertyInfo& p : c->properties)
-            // Names compare without regard to case, as in the form language.
-            if (SameText(p.name, property))
+            // Names compare without regard to case, as in the form language. Most differ in
+            // length, which is seen without a call: a form looks up every property it sets.
+            if (p.name.size() == property.size() && SameText(p.name, property))
                 return &p;
     return nullptr;
 }
@@ -16,7 +17,7 @@ const PropertyInfo* ClassInfo::FindProperty(std::string_view property) const {
 const FieldInfo* ClassInfo::FindField(std::string_view field) const {
     for (const ClassInfo* c = this; c; c = c->parent)
         for (const FieldInfo& f : c->fields)
-            if (SameText(f.name, field))
+            if (f.name.size() == field.size() && SameText(f.name, field))
                 return &f;
     return nullptr;
 }

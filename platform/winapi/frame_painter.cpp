@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/edges.h"
@@ -53,16 +54,23 @@ void DrawButton(const DeviceContext& dc, const TRect& box, const Glyph& glyph, b
 }
 
 void DrawGradient(Painter& p, const TRect& r, uint32_t from, uint32_t to) {
-    const int n = std::max(1, r.Width() - 1);
-    for (int i = 0; i < r.Width(); ++i) {
+    const int width = r.Width();
+    if (width <= 0)
+        return;
+    // One row of colours, put on each row: a column at a time would be a fill a pixel.
+    const int n = std::max(1, width - 1);
+    std::vector<uint32_t> row(static_cast<unsigned>(width));
+    for (int i = 0; i < width; ++i) {
         uint32_t rgb = 0;
         for (int shift = 0; shift <= 16; shift += 8) {
             const int a = static_cast<int>((from >> shift) & 0xFF);
             const int b = static_cast<int>((to >> shift) & 0xFF);
             rgb |= static_cast<uint32_t>(a + (b - a) * i / n) << shift;
         }
-        p.Fill({r.Left + i, r.Top, r.Left + i + 1, r.Bottom}, rgb);
+        row[static_cast<size_t>(i)] = rgb;
     }
+    for (int y = r.Top; y < r.Bottom; ++y)
+        p.Put(r.Left, y, row.data(), width);
 }
 
 void DrawIcon(Painter& p, const WindowRecord& w, const TRect& box) {

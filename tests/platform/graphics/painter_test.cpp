@@ -57,6 +57,33 @@ TEST(Painter, PaintsNothingWithoutARaster) {
     EXPECT_FALSE(p.Get(1, 1));
 }
 
+TEST(Painter, PutCopiesARowCutToTheClip) {
+    // The clip is context (2, 1) to (9, 6); the row holds the pixels 1, 2, 3, ...
+    const std::vector<uint32_t> row = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    struct Case {
+        const char* name;
+        int x, y;
+        int first, last; // the context columns that take a pixel
+    };
+    const std::vector<Case> cases = {
+        {"inside", 3, 2, 3, 9},
+        {"over the left edge", -1, 3, 2, 9},
+        {"over the right edge", 6, 4, 6, 9},
+        {"above the clip", 3, 0, 0, 0},
+        {"below the clip", 3, 6, 0, 0},
+        {"right of the clip", 9, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Surface s(20, 20, {3, 4}, {5, 5, 12, 10});
+        dw::Painter p(s.dc);
+        p.Put(c.x, c.y, row.data(), static_cast<int>(row.size()));
+        EXPECT_EQ(s.ChangedInside(p.Clip()), c.last - c.first) << c.name << ": pixels put";
+        EXPECT_EQ(s.ChangedOutside(p.Clip()), 0) << c.name << ": nothing outside the clip";
+        for (int x = c.first; x < c.last; ++x)
+            EXPECT_EQ(s.At(x, c.y), row[static_cast<size_t>(x - c.x)]) << c.name << " at " << x;
+    }
+}
+
 TEST(PenModes, EachIsItsWindowsRasterOperation) {
     const uint32_t P = 0xF0CC33;
     const uint32_t D = 0xAA0F55;
