@@ -7,5 +7,12 @@ set -uo pipefail
 build=$1 jobs=$2 pattern=$3
 out=$(run-clang-tidy -p "$build" -j "$jobs" -quiet "$pattern" 2>&1)
 status=$?
-grep -Ev '^(clang-tidy(-[0-9]+)? .* -quiet |[0-9]+ warnings? generated\.$)' <<<"$out"
+# After a finding, clang's count follows the colour codes that end it on the same line: the
+# codes stay, without a line of their own.
+awk '/^clang-tidy(-[0-9]+)? .* -quiet / { next }
+     /^(\033\[[0-9;]*m)*[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$/ {
+         sub(/[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$/, ""); printf "%s", $0
+         open = $0 != ""; next }
+     { print; open = 0 }
+     END { if (open) print "" }' <<<"$out"
 exit $status

@@ -147,7 +147,7 @@ public:
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
     // Whether a paste would find text, without fetching it; never throws.
-    virtual bool HasClipboardText() { return !ClipboardText().empty(); }
+    virtual bool HasClipboardText() = 0;
 
     // The pointer's shape over every window of the program's.
     virtual void SetCursor(CursorShape shape) = 0;

@@ -1,7 +1,7 @@
 #include "platform/controls/edit_context_menu.h"
 
-#include "platform/controls/accel_text.h"
 #include "platform/controls/popup_menu.h"
+#include "platform/graphics/accel_text.h"
 #include "platform/winapi/window_system.h"
 
 namespace dw {

@@ -1,6 +1,6 @@
 #include "platform/controls/group_box.h"
 
-#include "platform/controls/accel_text.h"
+#include "platform/graphics/accel_text.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font_handle.h"
 #include "platform/system/property.h"

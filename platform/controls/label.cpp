@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/controls/accel_text.h"
 #include "platform/controls/win_control.h"
+#include "platform/graphics/accel_text.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font_handle.h"
 #include "platform/system/property.h"

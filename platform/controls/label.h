@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/controls/accel_text.h"
 #include "platform/controls/graphic_control.h"
+#include "platform/graphics/accel_text.h"
 
 class TWinControl;
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/controls/accel_text.h"
+#include "platform/graphics/accel_text.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/font_handle.h"
-#include "platform/graphics/text_out.h"
 #include "platform/winapi/gdi.h"
 
 namespace dw {
@@ -32,18 +31,6 @@ void Arrow(DeviceContext d, int x, int y, TColor color) {
         RECT col = Bounds(x + i, y + i, 1, 7 - 2 * i);
         FillRect(&d, &col, color);
     }
-}
-
-void Text(const DeviceContext& dc, int x, int y, const AccelText& text, TColor color) {
-    DeviceContext d = dc;
-    d.text_color = static_cast<uint32_t>(ColorToRGB(color));
-    ExtTextOut(d, x, y, 0, nullptr, text.shown);
-    if (text.underline < 0 || d.font == nullptr)
-        return;
-    const int left = d.font->TextWidth(std::string_view(text.shown).substr(0, text.underline));
-    const int width = d.font->TextWidth(std::string_view(text.shown).substr(text.underline, 1));
-    RECT line = Bounds(x + left, y + d.font->Ascent() + 1, width, 1);
-    FillRect(&d, &line, color);
 }
 
 } // namespace
@@ -198,9 +185,9 @@ void MenuLevel::PaintItem(const DeviceContext& dc, int index) const {
         r.Right - kGutter - (d.font != nullptr ? d.font->TextWidth(item.shortcut) : 0);
     // Greyed parts are embossed: the highlight colour one pixel down and right, grey over it.
     auto draw = [&](int dx, int dy, TColor color) {
-        Text(d, r.Left + kGutter + dx, y + dy, caption, color);
+        DrawAccelTextOnce(d, r.Left + kGutter + dx, y + dy, caption, color);
         if (!item.shortcut.empty())
-            Text(d, shortcut_x + dx, y + dy, shortcut, color);
+            DrawAccelTextOnce(d, shortcut_x + dx, y + dy, shortcut, color);
         const int mark_y = r.Top + (r.Height() - 7) / 2 + dy;
         if (item.checked && item.radio)
             Stamp(d, r.Left + (kGutter - 6) / 2 + dx, mark_y, kRadio, color);

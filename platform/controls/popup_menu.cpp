@@ -1,7 +1,7 @@
 #include "platform/controls/popup_menu.h"
 
-#include "platform/controls/accel_text.h"
 #include "platform/controls/menu_placement.h"
+#include "platform/graphics/accel_text.h"
 #include "platform/graphics/font.h"
 #include "platform/winapi/char_codes.h"
 #include "platform/winapi/system_metrics.h"
@@ -120,7 +120,7 @@ bool PopupMenu::ShowLevel(int level, HMENU menu, int position, TPoint at, bool k
     l.Show(place);
     depth_ = level + 1;
     if (keyboard)
-        Home(false);
+        HighlightFirst();
     return true;
 }
 
@@ -134,7 +134,7 @@ void PopupMenu::OpenSubmenu(int level, bool keyboard) {
     const HMENU submenu = l.Items()[static_cast<size_t>(hot)].submenu;
     if (depth_ > level + 1 && Level(level + 1).Menu() == submenu) {
         if (keyboard && Level(level + 1).Hot() < 0)
-            Home(false);
+            HighlightFirst();
         return;
     }
     CloseFrom(level + 1);
@@ -151,13 +151,13 @@ void PopupMenu::CloseFrom(int level) {
     depth_ = std::min(depth_, level);
 }
 
-std::pair<int, int> PopupMenu::Find(TPoint screen) const {
+PopupMenu::Spot PopupMenu::ItemUnder(TPoint screen) const {
     for (int l = depth_ - 1; l >= 0; --l) {
         const TRect place = Level(l).Place();
         if (place.Contains(screen))
             return {l, Level(l).ItemAt({screen.x - place.Left, screen.y - place.Top})};
     }
-    return {-1, -1};
+    return {};
 }
 
 void PopupMenu::Step(int direction) {
@@ -173,10 +173,14 @@ void PopupMenu::Step(int direction) {
     }
 }
 
-void PopupMenu::Home(bool end) {
-    MenuLevel& d = Deepest();
-    d.SetHot(-1);
-    Step(end ? -1 : 1);
+void PopupMenu::HighlightFirst() {
+    Deepest().SetHot(-1);
+    Step(1);
+}
+
+void PopupMenu::HighlightLast() {
+    Deepest().SetHot(-1);
+    Step(-1);
 }
 
 void PopupMenu::Choose(int level, int index, bool keyboard) {
@@ -227,10 +231,10 @@ void PopupMenu::Key(WPARAM vk) {
         Step(1);
         break;
     case VK_HOME:
-        Home(false);
+        HighlightFirst();
         break;
     case VK_END:
-        Home(true);
+        HighlightLast();
         break;
     case VK_RIGHT:
         OpenSubmenu(depth_ - 1, true);
@@ -277,7 +281,7 @@ void PopupMenu::Hover(int level, int index) {
 }
 
 void PopupMenu::Mouse(UINT msg, TPoint screen) {
-    const auto [level, index] = Find(screen);
+    const auto [level, index] = ItemUnder(screen);
     if (msg == WM_MOUSEMOVE) {
         if (screen == pointer_)
             return;

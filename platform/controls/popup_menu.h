@@ -48,10 +48,17 @@ private:
     bool ShowLevel(int level, HMENU menu, int position, TPoint at, bool keyboard);
     void OpenSubmenu(int level, bool keyboard);
     void CloseFrom(int level);
+    // A level and an item of it; -1 for none.
+    struct Spot {
+        int level = -1;
+        int item = -1;
+    };
     // The level and item under a point of the screen; level -1 outside them all.
-    std::pair<int, int> Find(TPoint screen) const;
+    Spot ItemUnder(TPoint screen) const;
     void Step(int direction);
-    void Home(bool end);
+    // Makes the deepest level's first (or last) usable item the hot one.
+    void HighlightFirst();
+    void HighlightLast();
     void Choose(int level, int index, bool keyboard);
     void Key(WPARAM vk);
     void Letter(unsigned char c);

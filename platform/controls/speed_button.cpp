@@ -1,7 +1,7 @@
 #include "platform/controls/speed_button.h"
 
-#include "platform/controls/accel_text.h"
 #include "platform/controls/win_control.h"
+#include "platform/graphics/accel_text.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/edges.h"
 #include "platform/graphics/painter.h"

@@ -1,6 +1,5 @@
 #include "platform/winapi/clipboard_calls.h"
 
-#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -20,6 +19,11 @@ void Release(WindowSystem& system) {
     if (clipboard.held != nullptr)
         system.memory().Free(clipboard.held);
     clipboard.held = nullptr;
+}
+
+// The classic clipboard's text ends at its first NUL, whatever follows it, both ways.
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
 }
 
 // The system while the clipboard is open, else nullptr.
@@ -118,12 +122,12 @@ HANDLE GetClipboardData(UINT format) {
     Release(*system);
     std::string desktop = system->backend().ClipboardText();
     const size_t size = desktop.size();
+    desktop.resize(UpToNul(desktop).size());
     try {
         std::string text = format == CF_TEXT ? dw::PastedText(desktop) : std::move(desktop);
         std::string().swap(desktop);
         clipboard.fetched = true;
         clipboard.held_format = format;
-        text.resize(std::min(text.size(), text.find('\0')));
         if (text.empty())
             return nullptr;
         text += '\0';
@@ -139,8 +143,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
     const std::string* bytes = system != nullptr ? system->memory().Find(data) : nullptr;
     if (bytes == nullptr || format != CF_TEXT)
         return nullptr;
-    std::string_view text = *bytes;
-    text = text.substr(0, text.find('\0'));
+    const std::string_view text = UpToNul(*bytes);
     try {
         system->backend().SetClipboardText(dw::DesktopText(text));
     } catch (const std::bad_alloc&) {

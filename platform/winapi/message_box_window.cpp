@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/graphics/accel_text.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/edges.h"
 #include "platform/graphics/font_engine.h"
@@ -29,16 +30,6 @@ constexpr int kCaptionRoom = 3 + 2 + (metrics::kCaptionButton - 2) + 2;
 
 FontRequest BoxFont(bool bold) {
     return {"MS Sans Serif", -11, bold, false, false, false};
-}
-
-// The caption without its '&', and where the access letter is in it (npos: none).
-std::pair<std::string, size_t> ShownCaption(const std::string& caption) {
-    const size_t amp = caption.find('&');
-    if (amp == std::string::npos || amp + 1 >= caption.size())
-        return {caption, std::string::npos};
-    std::string shown = caption;
-    shown.erase(amp, 1);
-    return {shown, amp};
 }
 
 TPoint PointOf(LPARAM lparam) {
@@ -200,18 +191,13 @@ void MessageBoxWindow::PaintButton(const DeviceContext& dc, size_t index, bool h
     } else {
         DrawEdge(dc, r, EDGE_RAISED, BF_RECT | BF_SOFT | BF_MIDDLE);
     }
-    const auto [shown, letter] = ShownCaption(kind_.buttons[index].caption);
+    const AccelText caption = ParseAccel(kind_.buttons[index].caption);
     const int shift = down ? 1 : 0;
-    const int x = outer.Left + (outer.Width() - font_->TextWidth(shown)) / 2 + shift;
+    const int x = outer.Left + (outer.Width() - font_->TextWidth(caption.shown)) / 2 + shift;
     const int y = outer.Top + (outer.Height() - font_->Height()) / 2 + shift;
-    const uint32_t ink = ToPixel(clBtnText);
-    font_->Draw(dc, x, y, shown, ink);
-    if (letter != std::string::npos) {
-        const int from = x + font_->TextWidth(std::string_view(shown).substr(0, letter));
-        const int to = from + font_->TextWidth(std::string_view(shown).substr(letter, 1));
-        const int line = y + font_->Ascent() + font_->Metrics().underline_offset;
-        Painter(dc).Span(line, from, to, ink);
-    }
+    DeviceContext d = dc;
+    d.font = font_;
+    DrawAccelTextOnce(d, x, y, caption, clBtnText);
     if (is_default && has_focus)
         DrawFocusRect(dc, outer.Inflate(-4, -4));
 }
@@ -222,7 +208,7 @@ void MessageBoxWindow::Copy() const {
     const std::string rule = std::string(27, '-') + "\r\n";
     std::string buttons;
     for (const MessageBoxKind::Button& b : kind_.buttons)
-        buttons += ShownCaption(b.caption).first + "   ";
+        buttons += ParseAccel(b.caption).shown + "   ";
     const std::string text =
         rule + caption_ + "\r\n" + rule + text_ + "\r\n" + rule + buttons + "\r\n" + rule;
     if (!OpenClipboard(hwnd_))

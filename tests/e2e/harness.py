@@ -15,8 +15,47 @@ import tempfile
 import time
 
 
-# An unlit cell's colour as the screen shows it: R 128, G 128, B 255.
+# The programs under test: the installed one, and the probe window of the standard controls.
+BINARY = os.environ.get("DW_BINARY", "dotwright")
+PROBE = os.environ.get("DW_PROBE", "dotwright_probe")
+TITLE = "Dotwright"
+
+# An unlit and a lit cell's colour as the screen shows them: R 128, G 128, B 255, and black.
 UNLIT = (128, 128, 255)
+LIT = (0, 0, 0)
+
+# Window coordinates of the classic frame: the client area starts inside the 4 px frame and
+# the 19 px caption.
+FRAME = 4
+CAPTION = 19
+CLIENT = (FRAME, FRAME + CAPTION)
+# The main window: its stored outer place, and Panel1 (at 2, 15 in GroupBox1 at 0, 0 of the
+# client area), which holds the cells, the edits and the buttons.
+MAIN_PLACE = (192, 122, 326, 290)
+PANEL = (CLIENT[0] + 2, CLIENT[1] + 15)
+# The edits' tops on Panel1, by row, and their left edges, by kind.
+EDIT_TOPS = {"dec": [15, 37, 59, 80, 102, 124, 145, 167],
+             "hex": [15, 37, 59, 80, 103, 125, 145, 167],
+             "bin": [15, 38, 59, 80, 103, 125, 145, 167]}
+EDIT_LEFTS = {"dec": 146, "hex": 190, "bin": 234}
+
+
+def caption_button(width, k):
+    """The centre of a caption button of a window `width` wide, in window coordinates, counted
+    from the right: 0 close, 1 maximise, 2 minimise."""
+    return width - FRAME - 2 - 8 - 16 * k - (2 if k else 0), FRAME + 2 + 7
+
+
+def cell_centre(k):
+    """The centre of cell k (1 to 40, row by row) in window coordinates."""
+    r, c = (k - 1) // 5, (k - 1) % 5
+    return PANEL[0] + 20 + 23 * c + 8, PANEL[1] + 16 + 22 * r + 8
+
+
+def edit_centre(kind, row=1):
+    """A point well inside the edit of a kind ("dec", "hex", "bin") and row, in window
+    coordinates."""
+    return PANEL[0] + EDIT_LEFTS[kind] + 20, PANEL[1] + EDIT_TOPS[kind][row - 1] + 10
 
 
 class E2EError(AssertionError):
@@ -153,6 +192,12 @@ class Session:
         p = subprocess.Popen(argv, start_new_session=True, **kw)
         self._procs.append(p)
         return p
+
+    def spawn(self, argv, **kw):
+        """Starts a helper process on the session's display (its environment unless `env` says
+        otherwise); it is ended with the session. Popen's options pass through."""
+        kw.setdefault("env", self.env)
+        return self._spawn(argv, **kw)
 
     def _start_x(self, width, height):
         # Xvfb picks a free display itself and tells its number, so parallel sessions never race
@@ -337,14 +382,110 @@ class Session:
     def clipboard(self):
         return self.run("xclip", "-selection", "clipboard", "-o", check=False)
 
-    def set_clipboard(self, text):
-        # xclip stays behind to serve the selection: it is one of the session's processes.
-        p = self._spawn(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=self.env,
+    def clipboard_bytes(self, target=None, timeout=20):
+        """What the clipboard holds, as bytes (in the form `target`, when given); None when
+        nothing answers in time."""
+        try:
+            r = subprocess.run(["xclip", "-selection", "clipboard", "-o"] +
+                               (["-t", target] if target else []),
+                               env=self.env, capture_output=True, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+        return r.stdout if r.returncode == 0 else None
+
+    def offer_clipboard(self, data, target=None, timeout=5.0):
+        """Puts `data` (text, as UTF-8, or bytes) on the clipboard with xclip, which stays behind
+        to serve it as one of the session's processes; with `target`, in that one form only, as
+        xclip then refuses every other. Returns xclip's process once it serves the data."""
+        data = data.encode("utf-8") if isinstance(data, str) else data
+        p = self._spawn(["xclip", "-selection", "clipboard", "-i", "-quiet"] +
+                        (["-t", target] if target else []), env=self.env,
                         stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                         stderr=subprocess.DEVNULL)
-        p.stdin.write(text.encode("utf-8"))
+        p.stdin.write(data)
         p.stdin.close()
-        _wait_for("the clipboard", lambda: self.clipboard() == text, timeout=5)
+        if target:
+            def serves():
+                targets = self.clipboard_bytes("TARGETS", timeout) or b""
+                return target in targets.decode("ascii", "replace").split()
+        else:
+            def serves():
+                return self.clipboard_bytes(timeout=timeout) == data
+        _wait_for(f"xclip to offer {target or 'the text'}", serves, timeout=2 * timeout)
+        return p
+
+    def set_clipboard(self, text):
+        self.offer_clipboard(text)
+
+
+class Window:
+    """A top-level window of a session: where it is, and its points on the screen. At a
+    `scale` of N (DOTWRIGHT_SCALE) each of its pixels is N x N pixels of the screen."""
+
+    def __init__(self, session, wid, scale=1):
+        self.s, self.wid, self.scale = session, wid, scale
+        self.place()
+
+    @classmethod
+    def find(cls, session, title=TITLE, timeout=20, scale=1):
+        """Waits for the shown window titled `title`; the main window also until it is drawn."""
+        w = cls(session, session.window(title, timeout=timeout), scale=scale)
+        if isinstance(w, MainWindow):
+            w.wait_drawn()
+        return w
+
+    def geometry(self):
+        """The window's outer place as the X server has it now: x, y, width, height."""
+        return self.s.geometry(self.wid)
+
+    def place(self):
+        """Reads the window's place again (after a move or a resize) and returns it."""
+        self.x, self.y, self.w, self.h = self.geometry()
+        return self.x, self.y, self.w, self.h
+
+    def at(self, p):
+        """The screen point in the middle of the window's pixel p, where the window was last
+        placed."""
+        n = self.scale
+        return self.x + p[0] * n + n // 2, self.y + p[1] * n + n // 2
+
+    def wait_geometry(self, want, what, timeout=5.0):
+        """Waits until the window's place is `want`; then it is the window's place."""
+        try:
+            _wait_for(what, lambda: self.geometry() == tuple(want), timeout)
+        except E2EError:
+            raise E2EError(f"{what}: the window is at {self.geometry()}, not {tuple(want)}")
+        self.place()
+
+
+class MainWindow(Window):
+    """The program's main window: its cells and edits on the screen."""
+
+    def cell(self, k):
+        return self.at(cell_centre(k))
+
+    def edit(self, kind, row=1):
+        return self.at(edit_centre(kind, row))
+
+    def cell_colour(self, shot, k):
+        return shot.pixel(*self.cell(k))
+
+    def click_cell(self, k):
+        self.s.click(*self.cell(k))
+
+    def wait_drawn(self, timeout=10.0):
+        """Waits for the first frame: it is up once the cells are drawn. Returns the shot."""
+        return self.s.wait_pixel(*self.cell(1), UNLIT, timeout)
+
+
+def start_session(test, program=BINARY, args=(), title=TITLE, window_class=MainWindow, timeout=20,
+                  scale=1, **session_options):
+    """Starts a session running `program`, closed when the test ends, and waits for its window
+    titled `title`; for the main window, until it is drawn too. Returns the session and the
+    window. `session_options` go to Session (env, window_manager, wm_config, width, height)."""
+    s = Session(program, args, **session_options)
+    test.addCleanup(s.close)
+    return s, window_class.find(s, title, timeout, scale)
 
 
 def message_box_text(session, exclude, timeout=10.0):

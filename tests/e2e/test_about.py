@@ -7,18 +7,15 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session, _wait_for, fake_opener, skip_or_fail  # noqa: E402
+from harness import (PANEL, UNLIT, E2EError, _wait_for, cell_centre, fake_opener,  # noqa: E402
+                     skip_or_fail, start_session)
 
-BINARY = os.environ.get("DW_BINARY", "dotwright")
 FACE = (192, 192, 192)
 WHITE = (255, 255, 255)
 BLUE = (0, 0, 255)
 RED = (255, 0, 0)
 PURPLE = (128, 0, 128)
-# Window coordinates: the client area inside the 4 px frame and the 19 px caption, Panel1 at
-# 2, 15 in it, and the about panel at 8, 0 on Panel1 once it is in.
-CLIENT = (4, 23)
-PANEL = (CLIENT[0] + 2, CLIENT[1] + 15)
+# Window coordinates: the about panel at 8, 0 on Panel1 once it is in.
 ABOUT = (PANEL[0] + 8, PANEL[1])
 # The centre of the title-bar button, whose box is 254..270, 6..20.
 TITLE_BUTTON = (262, 13)
@@ -32,11 +29,6 @@ SPEED_BUTTONS = [(5, 57), (65, 57), (125, 55), (184, 53), (241, 52)]
 SPEED_TOP, SPEED_HEIGHT = 202, 25
 
 
-def cell_centre(k):
-    r, c = (k - 1) // 5, (k - 1) % 5
-    return PANEL[0] + 20 + 23 * c + 8, PANEL[1] + 16 + 22 * r + 8
-
-
 def under_a_label(p):
     x, y = p[0] - ABOUT[0], p[1] - ABOUT[1]
     return any(lx <= x < lx + w and ly <= y < ly + h for lx, ly, w, h in LABELS)
@@ -44,16 +36,12 @@ def under_a_label(p):
 
 class About(unittest.TestCase):
     def start(self, env=None, window_manager=False):
-        self.s = Session(BINARY, env=env, window_manager=window_manager)
-        self.addCleanup(self.s.close)
-        self.wid = self.s.window("Dotwright", timeout=20)
-        self.x, self.y, w, h = self.s.geometry(self.wid)
-        self.assertEqual((w, h), (326, 290), "window size")
-        # The first frame is up once the cells are drawn.
-        return self.s.wait_pixel(*self.at(cell_centre(1)), UNLIT)
+        self.s, self.win = start_session(self, env=env, window_manager=window_manager)
+        self.assertEqual((self.win.w, self.win.h), (326, 290), "window size")
+        return self.win.wait_drawn()
 
     def at(self, p):
-        return self.x + p[0], self.y + p[1]
+        return self.win.at(p)
 
     def wait_screen(self, what, check, timeout=5.0):
         """Waits until check(screenshot) gives an empty list of faults; returns the shot."""
@@ -165,25 +153,18 @@ class About(unittest.TestCase):
             self.s.xdotool("mousemove", "--sync", x + by[0] * i // 2, y + by[1] * i // 2)
         self.s.xdotool("mouseup", 1)
 
-    def wait_geometry(self, want, what):
-        try:
-            _wait_for(what, lambda: self.s.geometry(self.wid) == want, timeout=5)
-        except E2EError:
-            raise E2EError(f"{what}: the window is at {self.s.geometry(self.wid)}, not {want}")
-
     def test_a_caption_drag_moves_the_window_under_a_window_manager_but_not_from_the_button(self):
         if not shutil.which("openbox"):
             skip_or_fail(self, "openbox is missing")
         self.start(window_manager=True)
-        x, y, w, h = self.s.geometry(self.wid)
+        x, y, w, h = self.win.place()
         self.drag(CAPTION, (60, 40))
-        self.wait_geometry((x + 60, y + 40, w, h), "after the drag on the caption")
-        self.x, self.y = x + 60, y + 40
+        self.win.wait_geometry((x + 60, y + 40, w, h), "after the drag on the caption")
         self.drag(TITLE_BUTTON, (60, 40))
         # Once a click on the button has slid the panel in, the drag before it has long been
         # handled.
         self.slide_in()
-        self.assertEqual(self.s.geometry(self.wid), (x + 60, y + 40, w, h),
+        self.assertEqual(self.win.geometry(), (x + 60, y + 40, w, h),
                          "after the drag on the title-bar button")
 
 

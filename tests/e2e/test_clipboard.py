@@ -9,19 +9,10 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session, _wait_for, need  # noqa: E402
+from harness import UNLIT, E2EError, _wait_for, edit_centre, need, start_session  # noqa: E402
 
-BINARY = os.environ.get("DW_BINARY", "dotwright")
-CLIENT = (4, 23)
-PANEL = (CLIENT[0] + 2, CLIENT[1] + 15)
-CELL_1 = (PANEL[0] + 20 + 8, PANEL[1] + 16 + 8)
-EDIT_LEFTS = {"dec": 146, "hex": 190}
 BOUND = 2.0
 MB = 1 << 20
-
-
-def edit_centre(kind):
-    return PANEL[0] + EDIT_LEFTS[kind] + 20, PANEL[1] + 15 + 10
 
 
 def big_text(size):
@@ -32,26 +23,14 @@ def big_text(size):
 class Clipboard(unittest.TestCase):
     def setUp(self):
         need(self, "xclip")
-        self.s = Session(BINARY)
-        self.addCleanup(self.s.close)
-        wid = self.s.window("Dotwright", timeout=20)
-        self.x, self.y, _, _ = self.s.geometry(wid)
-        self.s.wait_pixel(self.x + CELL_1[0], self.y + CELL_1[1], UNLIT)
+        self.s, self.win = start_session(self)
 
     def at(self, p):
-        return self.x + p[0], self.y + p[1]
+        return self.win.at(p)
 
     def offer(self, text):
         """Puts the text on the clipboard with xclip, which stays to serve it."""
-        p = self.s._spawn(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=self.s.env,
-                          stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
-        p.stdin.write(text.encode("utf-8"))
-        p.stdin.close()
-        _wait_for("xclip to own the clipboard",
-                  lambda: self.clipboard_bytes(timeout=30) == len(text.encode("utf-8")),
-                  timeout=60)
-        return p
+        return self.s.offer_clipboard(text, timeout=30)
 
     def clipboard_bytes(self, timeout):
         r = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.s.env,
@@ -133,18 +112,7 @@ class Clipboard(unittest.TestCase):
 
     def offer_only(self, target, data):
         """Puts bytes on the clipboard in the one form `target`: xclip refuses every other."""
-        p = self.s._spawn(["xclip", "-selection", "clipboard", "-i", "-quiet", "-t", target],
-                          env=self.s.env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
-        p.stdin.write(data)
-        p.stdin.close()
-
-        def offered():
-            r = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "TARGETS"],
-                               env=self.s.env, capture_output=True, timeout=10)
-            return target in r.stdout.decode("ascii", "replace").split()
-        _wait_for(f"xclip to offer {target}", offered, timeout=30)
-        return p
+        return self.s.offer_clipboard(data, target, timeout=15)
 
     def open_context_menu(self, kind):
         self.s.click(*self.at(edit_centre(kind)))
@@ -232,8 +200,7 @@ class Clipboard(unittest.TestCase):
             self.assertEqual(self.wait_clipboard(expected), expected, f"{name}: in the hex edit")
             shot = self.s.screenshot()
             for k in range(1, 6):
-                x, y = self.at((CELL_1[0] + 23 * (k - 1), CELL_1[1]))
-                self.assertEqual(shot.pixel(x, y), UNLIT,
+                self.assertEqual(self.win.cell_colour(shot, k), UNLIT,
                                  f"{name}: the dec edit refused it, cell {k} stays dark")
 
     def box(self):

@@ -6,50 +6,23 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, Session  # noqa: E402
-
-BINARY = os.environ.get("DW_BINARY", "dotwright")
-LIT = (0, 0, 0)
-# The client area inside the 4 px frame and the 19 px caption; the cells and edits sit on
-# Panel1 at 2, 15 in GroupBox1 at 0, 0.
-CLIENT = (4, 23)
-PANEL = (CLIENT[0] + 2, CLIENT[1] + 15)
-
-
-def cell_centre(k):
-    r, c = (k - 1) // 5, (k - 1) % 5
-    return PANEL[0] + 20 + 23 * c + 8, PANEL[1] + 16 + 22 * r + 8
-
-
-EDIT_TOPS = {"dec": [15, 37, 59, 80, 102, 124, 145, 167],
-             "hex": [15, 37, 59, 80, 103, 125, 145, 167],
-             "bin": [15, 38, 59, 80, 103, 125, 145, 167]}
-EDIT_LEFTS = {"dec": 146, "hex": 190, "bin": 234}
-
-
-def edit_centre(kind, row):
-    return PANEL[0] + EDIT_LEFTS[kind] + 20, PANEL[1] + EDIT_TOPS[kind][row - 1] + 10
+from harness import LIT, MAIN_PLACE, PANEL, UNLIT, caption_button, start_session  # noqa: E402
 
 
 class Dotwright(unittest.TestCase):
     def setUp(self):
-        self.s = Session(BINARY)
-        self.addCleanup(self.s.close)
-        self.wid = self.s.window("Dotwright")
-        self.x, self.y, w, h = self.s.geometry(self.wid)
-        self.assertEqual((self.x, self.y, w, h), (192, 122, 326, 290), "window geometry")
-        # The first frame is up once the cells are drawn.
-        self.s.wait_pixel(*self.at(cell_centre(1)), UNLIT)
+        self.s, self.win = start_session(self)
+        self.assertEqual(self.win.place(), MAIN_PLACE, "window geometry")
 
     def at(self, p):
-        return self.x + p[0], self.y + p[1]
+        return self.win.at(p)
 
     def cell(self, shot, k):
-        return shot.pixel(*self.at(cell_centre(k)))
+        return self.win.cell_colour(shot, k)
 
     def read_edit(self, kind, row):
         """The text of an edit, through the clipboard: select all, Ctrl+Insert."""
-        self.s.click(*self.at(edit_centre(kind, row)))
+        self.s.click(*self.win.edit(kind, row))
         self.s.key("Home", "shift+End", "ctrl+Insert")
         self.s.settle()
         return self.s.clipboard()
@@ -58,22 +31,21 @@ class Dotwright(unittest.TestCase):
         shot = self.s.screenshot(os.environ.get("DW_SCREENSHOT"))
         for k in range(1, 41):
             self.assertEqual(self.cell(shot, k), UNLIT, f"cell {k} at start")
-        # The close button: the rightmost of the caption buttons.
-        self.s.click(*self.at((326 - 4 - 2 - 8, 4 + 2 + 7)))
+        self.s.click(*self.at(caption_button(MAIN_PLACE[2], 0)))
         self.assertEqual(self.s.wait_exit(), 0, "exit code after the close button")
 
     def test_a_click_lights_a_cell_and_writes_its_row(self):
-        self.s.click(*self.at(cell_centre(11)))
-        self.s.wait_pixel(*self.at(cell_centre(11)), LIT)
+        self.s.click(*self.win.cell(11))
+        self.s.wait_pixel(*self.win.cell(11), LIT)
         self.assertEqual(self.read_edit("dec", 3), "16", "dec3")
         self.assertEqual(self.read_edit("hex", 3), "10", "hex3")
         self.assertEqual(self.read_edit("bin", 3), "10000", "bin3")
 
     def test_typing_a_decimal_value_lights_its_cells(self):
-        self.s.click(*self.at(edit_centre("dec", 2)))
+        self.s.click(*self.win.edit("dec", 2))
         self.s.key("Home", "shift+End")
         self.s.type("21")
-        shot = self.s.wait_pixel(*self.at(cell_centre(10)), LIT)
+        shot = self.s.wait_pixel(*self.win.cell(10), LIT)
         for k, want in zip(range(6, 11), [LIT, UNLIT, LIT, UNLIT, LIT]):
             self.assertEqual(self.cell(shot, k), want, f"cell {k} after typing 21")
 
@@ -90,29 +62,29 @@ class Dotwright(unittest.TestCase):
         for by_key in (False, True):
             how = "accelerator" if by_key else "click"
             press(1, by_key)  # Fill
-            self.s.wait_pixel(*self.at(cell_centre(40)), LIT)
+            self.s.wait_pixel(*self.win.cell(40), LIT)
             press(0, by_key)  # Reset
-            self.s.wait_pixel(*self.at(cell_centre(40)), UNLIT)
+            self.s.wait_pixel(*self.win.cell(40), UNLIT)
             press(2, by_key)  # Invert: all lit
-            self.s.wait_pixel(*self.at(cell_centre(1)), LIT)
+            self.s.wait_pixel(*self.win.cell(1), LIT)
             press(0, by_key)
-            self.s.wait_pixel(*self.at(cell_centre(1)), UNLIT)
-            self.s.click(*self.at(cell_centre(1)))  # row 1, column 1
-            self.s.wait_pixel(*self.at(cell_centre(1)), LIT)
+            self.s.wait_pixel(*self.win.cell(1), UNLIT)
+            self.s.click(*self.win.cell(1))  # row 1, column 1
+            self.s.wait_pixel(*self.win.cell(1), LIT)
             press(3, by_key)  # Flip: to row 8
-            shot = self.s.wait_pixel(*self.at(cell_centre(36)), LIT)
+            shot = self.s.wait_pixel(*self.win.cell(36), LIT)
             self.assertEqual(self.cell(shot, 1), UNLIT, f"cell 1 after Flip by {how}")
             press(4, by_key)  # Mirror: to column 5
-            shot = self.s.wait_pixel(*self.at(cell_centre(40)), LIT)
+            shot = self.s.wait_pixel(*self.win.cell(40), LIT)
             self.assertEqual(self.cell(shot, 36), UNLIT, f"cell 36 after Mirror by {how}")
             press(0, by_key)
-            self.s.wait_pixel(*self.at(cell_centre(40)), UNLIT)
+            self.s.wait_pixel(*self.win.cell(40), UNLIT)
 
     def test_a_pasted_value_reaches_a_decimal_edit(self):
         self.s.set_clipboard("7")
-        self.s.click(*self.at(edit_centre("dec", 1)))
+        self.s.click(*self.win.edit("dec", 1))
         self.s.key("Home", "shift+End", "shift+Insert")
-        self.s.wait_pixel(*self.at(cell_centre(3)), LIT)
+        self.s.wait_pixel(*self.win.cell(3), LIT)
 
     def test_sigterm_ends_with_exit_code_zero(self):
         self.s.signal(signal.SIGTERM)

@@ -11,10 +11,10 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (UNLIT, Session, _wait_for, fake_opener, message_box_text, need,  # noqa: E402
-                     skip_or_fail)
+from harness import (BINARY, UNLIT, MainWindow, Session, _wait_for, cell_centre,  # noqa: E402
+                     fake_opener, message_box_text, need, skip_or_fail)
 import test_about  # noqa: E402
-from test_about import ABOUT, BINARY, LINK, SURFACE, cell_centre  # noqa: E402
+from test_about import ABOUT, LINK, SURFACE  # noqa: E402
 
 WINE_FONTS = "/usr/share/wine/fonts"
 
@@ -93,7 +93,7 @@ class ClosedStreams(unittest.TestCase):
             with self.subTest(closed=closed):
                 s = Session("/bin/sh", ["-c", f'exec "$0" {closed}', BINARY], env=env)
                 try:
-                    s.window("Dotwright", timeout=20)
+                    MainWindow.find(s)
                     closed_fds = [int(c[0]) if c[0].isdigit() else 0 for c in closed.split()]
                     for fd in closed_fds:
                         self.check_reopened(s.program.pid, fd, closed)
@@ -180,19 +180,12 @@ class LittleMemory(unittest.TestCase):
         idle.process.wait()
         p = s.launch("prlimit", [f"--as={limit}", BINARY])
         s.program = p.process
-        wid = s.window("Dotwright", timeout=20)
-        x, y, _, _ = s.geometry(wid)
-        s.click(x + cell_centre(1)[0], y + cell_centre(1)[1])
-        hex_1 = (x + 6 + 190 + 20, y + 38 + 25)
+        main = MainWindow.find(s)
+        wid = main.wid
+        main.click_cell(1)
+        hex_1 = main.edit("hex", 1)
         s.set_clipboard("x")
-        xclip = s._spawn(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=s.env,
-                         stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.DEVNULL)
-        xclip.stdin.write(b"0123456789abcdef" * (4 << 20))
-        xclip.stdin.close()
-        _wait_for("xclip to own the 64 MB", lambda: len(subprocess.run(
-            ["xclip", "-selection", "clipboard", "-o"], env=s.env, capture_output=True,
-            timeout=30).stdout) == 64 << 20, timeout=60)
+        s.offer_clipboard(b"0123456789abcdef" * (4 << 20), timeout=30)
         s.click(*hex_1)
         s.key("Home", "shift+End", "shift+Insert")
         self.assertRegex(message_box_text(s, [wid], timeout=20),

@@ -12,11 +12,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session, skip_or_fail  # noqa: E402
+from harness import BINARY, E2EError, MainWindow, Session, skip_or_fail  # noqa: E402
 
-BINARY = os.environ.get("DW_BINARY", "dotwright")
-# The first cell, and the title-bar button left of the caption buttons, in window coordinates.
-CELL_1 = (4 + 2 + 20 + 8, 23 + 15 + 16 + 8)
+# The title-bar button left of the caption buttons, in window coordinates.
 TITLE_BUTTON = (262, 13)
 RUNS = 20
 BOUND = 0.5
@@ -25,11 +23,9 @@ BOUND = 0.5
 class LostDisplay(unittest.TestCase):
     def run_once(self, sliding, run):
         with Session(BINARY) as s:
-            wid = s.window("Dotwright", timeout=20)
-            x, y, _, _ = s.geometry(wid)
-            s.wait_pixel(x + CELL_1[0], y + CELL_1[1], UNLIT)
+            main = MainWindow.find(s)
             if sliding:
-                s.click(x + TITLE_BUTTON[0], y + TITLE_BUTTON[1])
+                s.click(*main.at(TITLE_BUTTON))
                 # The panel moves 10 px every 25 ms for about 0.8 s: each run kills it at
                 # another point of the way.
                 time.sleep(0.05 + 0.025 * run)

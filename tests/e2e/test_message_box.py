@@ -9,11 +9,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-import test_dotwright as window  # noqa: E402
-from harness import UNLIT, E2EError, Session, _wait_for, need  # noqa: E402
+from harness import LIT, UNLIT, E2EError, _wait_for, need, start_session  # noqa: E402
 
-BINARY = os.environ.get("DW_BINARY", "dotwright")
-LIT = (0, 0, 0)
 FACE = (192, 192, 192)
 WHITE = (255, 255, 255)
 GREY = (128, 128, 128)
@@ -33,26 +30,19 @@ class MessageBox(unittest.TestCase):
         need(self, "xclip", "xwininfo")
         self.n = n
         env = {"DOTWRIGHT_SCALE": str(n)}
-        self.s = Session(BINARY, env=env, window_manager=window_manager, height=900)
-        self.addCleanup(self.s.close)
-        self.wid = self.s.window("Dotwright", timeout=20)
-        self.x, self.y, self.w, self.h = self.s.geometry(self.wid)
-        self.s.wait_pixel(*self.at(window.cell_centre(1)), UNLIT)
-
-    def at(self, p):
-        """The screen point in the middle of the screen pixels of window pixel p."""
-        return self.x + p[0] * self.n + self.n // 2, self.y + p[1] * self.n + self.n // 2
+        self.s, self.win = start_session(self, scale=n, env=env, window_manager=window_manager,
+                                         height=900)
 
     def boxes(self):
         """The program's shown top-level windows but its main one."""
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Dotwright$"],
                            env=self.s.env, capture_output=True, text=True)
-        return [w for w in r.stdout.split() if w != self.wid]
+        return [w for w in r.stdout.split() if w != self.win.wid]
 
     def refuse_a_paste(self):
         for k in LIT_CELLS:
-            self.s.click(*self.at(window.cell_centre(k)))
-            self.s.wait_pixel(*self.at(window.cell_centre(k)), LIT)
+            self.s.click(*self.win.cell(k))
+            self.s.wait_pixel(*self.win.cell(k), LIT)
         self.s.set_clipboard("no numbers here at all")
         self.s.key("ctrl+shift+v")
         box = _wait_for("the message box", lambda: (self.boxes() or [None])[0], timeout=10)
@@ -96,7 +86,7 @@ class MessageBox(unittest.TestCase):
     def pattern_faults(self):
         shot = self.s.screenshot()
         return [k for k in range(1, 41)
-                if shot.pixel(*self.at(window.cell_centre(k))) !=
+                if shot.pixel(*self.win.cell(k)) !=
                 (LIT if k in LIT_CELLS else UNLIT)]
 
     def closes_on_enter(self, box):
@@ -116,9 +106,9 @@ class MessageBox(unittest.TestCase):
     def test_a_refused_paste_shows_the_box_over_the_window_and_enter_closes_it(self):
         self.start()
         box, (x, y, w, h) = self.refuse_a_paste()
-        self.assertLessEqual(abs((x + w // 2) - (self.x + self.w // 2)), 1,
+        self.assertLessEqual(abs((x + w // 2) - (self.win.x + self.win.w // 2)), 1,
                              "centred over the window across")
-        self.assertLessEqual(abs((y + h // 2) - (self.y + self.h // 2)), 1,
+        self.assertLessEqual(abs((y + h // 2) - (self.win.y + self.win.h // 2)), 1,
                              "centred over the window down")
         self.assertEqual(self.box_faults(self.s.screenshot(), (x, y, w, h)), [])
         self.closes_on_enter(box)

@@ -12,17 +12,12 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import (UNLIT, E2EError, Session, _wait_for, message_box_text, need,  # noqa: E402
-                     skip_or_fail)
+from harness import (LIT, UNLIT, E2EError, _wait_for, cell_centre, message_box_text,  # noqa: E402
+                     need, skip_or_fail, start_session)
 
-BINARY = os.environ.get("DW_BINARY", "dotwright")
 XCLIENT = os.environ.get("DW_XCLIENT", "")
-CLIENT = (4, 23)
-PANEL = (CLIENT[0] + 2, CLIENT[1] + 15)
-CELL_1 = (PANEL[0] + 20 + 8, PANEL[1] + 16 + 8)
-DEC_1 = (PANEL[0] + 146 + 20, PANEL[1] + 15 + 10)
+CELL_1 = cell_centre(1)
 TITLE_BUTTON = (262, 13)
-LIT = (0, 0, 0)
 # Ctrl+Shift+C with the first cell lit.
 PATTERN = ("byte customChar[8] = {\n  B10000,\n  B00000,\n  B00000,\n  B00000,\n"
            "  B00000,\n  B00000,\n  B00000,\n  B00000\n};\n")
@@ -39,22 +34,18 @@ class OtherClients(unittest.TestCase):
     def start(self, **kw):
         if not XCLIENT or not os.access(XCLIENT, os.X_OK):
             skip_or_fail(self, "the tests' X client (DW_XCLIENT) is missing")
-        self.s = Session(BINARY, **kw)
-        self.addCleanup(self.s.close)
-        self.wid = self.s.window("Dotwright", timeout=20)
-        self.x, self.y, self.w, self.h = self.s.geometry(self.wid)
-        self.s.wait_pixel(*self.at(CELL_1), UNLIT)
+        self.s, self.win = start_session(self, **kw)
 
     def at(self, p):
-        return self.x + p[0], self.y + p[1]
+        return self.win.at(p)
 
     def client(self, *args):
         return self.s.run(XCLIENT, *[str(a) for a in args])
 
     def owner(self, *args):
         """Starts one of the tests' clipboard owners and waits until it serves."""
-        p = self.s._spawn([XCLIENT] + list(args), env=self.s.env, stdout=subprocess.PIPE,
-                          stderr=subprocess.DEVNULL, text=True)
+        p = self.s.spawn([XCLIENT] + list(args), stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True)
         self.addCleanup(p.stdout.close)
         self.assertEqual(p.stdout.readline().strip(), "ready", f"{args[0]} serves")
         return p
@@ -62,10 +53,10 @@ class OtherClients(unittest.TestCase):
     def close_box(self):
         """The text of the message box that shows, which is then closed."""
         need(self, "xclip")
-        return message_box_text(self.s, [self.wid])
+        return message_box_text(self.s, [self.win.wid])
 
     def paste_into_dec_1(self):
-        self.s.click(*self.at(DEC_1))
+        self.s.click(*self.win.edit("dec", 1))
         self.s.key("Home", "shift+End", "shift+Insert")
 
     # -- the window's size and X errors ------------------------------------------------------
@@ -75,11 +66,11 @@ class OtherClients(unittest.TestCase):
                  (2**31 - 1, 2**31 - 1), (1, 1)]
         for k, (w, h) in enumerate(fakes):
             what = f"a fake size of {w} x {h}"
-            self.client("configure", self.wid, w, h, self.x, self.y)
+            self.client("configure", self.win.wid, w, h, self.win.x, self.win.y)
             self.s.settle(0.2)
             self.assertIsNone(self.s.program.poll(), f"{what}: the program runs on; "
                               f"output {self.s.output()!r}")
-            self.assertEqual(self.s.geometry(self.wid)[2:], (self.w, self.h),
+            self.assertEqual(self.win.geometry()[2:], (self.win.w, self.win.h),
                              f"{what}: the window keeps its size")
             # Each click toggles the cell: lit after an odd number of clicks. The pointer goes
             # away first: xdotool's synchronous move to where it already is waits in vain.
@@ -93,7 +84,7 @@ class OtherClients(unittest.TestCase):
         # The about panel slides: the program draws every 25 ms.
         self.s.click(*self.at(TITLE_BUTTON))
         time.sleep(0.1)
-        self.client("destroy", self.wid)
+        self.client("destroy", self.win.wid)
         destroyed = time.monotonic()
         try:
             code = self.s.program.wait(5)
@@ -148,7 +139,7 @@ class OtherClients(unittest.TestCase):
         self.s.key("ctrl+shift+v")
         box = _wait_for("the refusal's box", lambda: [w for w in self.s.run(
             "xdotool", "search", "--onlyvisible", "--name", "^Dotwright$").split()
-            if w != self.wid], timeout=10)[0]
+            if w != self.win.wid], timeout=10)[0]
         self.s.xdotool("windowfocus", "--sync", box)
         # The box's text goes to the clipboard: the program owns it while the box is open.
         self.s.key("ctrl+c")
@@ -187,9 +178,8 @@ class OtherClients(unittest.TestCase):
         for by_signal in (False, True):
             with self.subTest(closed="by SIGTERM" if by_signal else "by Alt+F4"):
                 self.start()
-                manager = self.s._spawn([XCLIENT, "manager"], env=self.s.env,
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        text=True)
+                manager = self.s.spawn([XCLIENT, "manager"], stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, text=True)
                 self.addCleanup(manager.stdout.close)
                 self.addCleanup(manager.stderr.close)
                 self.assertEqual(manager.stdout.readline().strip(), "ready", "the manager serves")

@@ -6,41 +6,32 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-import test_dotwright as window  # noqa: E402
-from harness import UNLIT, Session  # noqa: E402
+from harness import LIT, UNLIT, start_session  # noqa: E402
 
-BINARY = os.environ.get("DW_BINARY", "dotwright")
 BATTERY = [14, 27, 17, 17, 17, 17, 17, 31]
 
 
 class Pattern(unittest.TestCase):
     def setUp(self):
-        self.s = Session(BINARY)
-        self.addCleanup(self.s.close)
-        self.wid = self.s.window("Dotwright")
-        self.x, self.y, _, _ = self.s.geometry(self.wid)
-        self.s.wait_pixel(*self.at(window.cell_centre(1)), UNLIT)
-
-    def at(self, p):
-        return self.x + p[0], self.y + p[1]
+        self.s, self.win = start_session(self)
 
     def wait_rows(self, rows, what, timeout=10.0):
         """Waits until every cell shows its row's value; fails naming the cells that do not."""
-        want = {k: window.LIT if rows[(k - 1) // 5] >> (4 - (k - 1) % 5) & 1 else UNLIT
+        want = {k: LIT if rows[(k - 1) // 5] >> (4 - (k - 1) % 5) & 1 else UNLIT
                 for k in range(1, 41)}
         end = time.monotonic() + timeout
         while True:
             shot = self.s.screenshot()
             wrong = [k for k, rgb in want.items()
-                     if shot.pixel(*self.at(window.cell_centre(k))) != rgb]
+                     if shot.pixel(*self.win.cell(k)) != rgb]
             if not wrong or time.monotonic() > end:
                 break
             self.s.settle(0.05)
         self.assertEqual(wrong, [], f"cells that do not show {rows} {what}")
 
     def test_ctrl_shift_c_copies_the_arduino_text(self):
-        self.s.click(*self.at(window.cell_centre(11)))
-        self.s.wait_pixel(*self.at(window.cell_centre(11)), window.LIT)
+        self.s.click(*self.win.cell(11))
+        self.s.wait_pixel(*self.win.cell(11), LIT)
         self.s.key("ctrl+shift+c")
         want = ("byte customChar[8] = {\n  B00000,\n  B00000,\n  B10000,\n  B00000,\n"
                 "  B00000,\n  B00000,\n  B00000,\n  B00000\n};\n")
@@ -53,7 +44,7 @@ class Pattern(unittest.TestCase):
     def test_ctrl_shift_v_pastes_a_pattern_and_ctrl_z_takes_back_a_reset(self):
         self.s.set_clipboard("{0x0E, 0x1B, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F}")
         # With the focus in a number edit: the keys are the window's, not the edit's.
-        self.s.click(*self.at(window.edit_centre("dec", 4)))
+        self.s.click(*self.win.edit("dec", 4))
         self.s.key("ctrl+shift+v")
         self.wait_rows(BATTERY, "after Ctrl+Shift+V")
         self.s.key("alt+r")
@@ -70,11 +61,11 @@ class Pattern(unittest.TestCase):
         self.wait_rows(BATTERY, "after Ctrl+Shift+V of a createChar call")
 
     def test_two_glyphs_copied_together_come_back_with_ctrl_shift_g(self):
-        self.s.click(*self.at(window.cell_centre(1)))
+        self.s.click(*self.win.cell(1))
         self.wait_rows([16, 0, 0, 0, 0, 0, 0, 0], "drawn in glyph 0")
         self.s.key("ctrl+2")
         self.wait_rows([0] * 8, "glyph 2 at first")
-        self.s.click(*self.at(window.cell_centre(40)))
+        self.s.click(*self.win.cell(40))
         self.wait_rows([0, 0, 0, 0, 0, 0, 0, 1], "drawn in glyph 2")
         self.s.key("ctrl+shift+a")
         empty = "B00000, " * 7 + "B00000"
@@ -100,7 +91,7 @@ class Pattern(unittest.TestCase):
         self.wait_rows([0, 0, 0, 0, 0, 0, 0, 1], "glyph 2 pasted back")
 
     def read_dec(self, row):
-        self.s.click(*self.at(window.edit_centre("dec", row)))
+        self.s.click(*self.win.edit("dec", row))
         self.s.key("Home", "shift+End", "ctrl+Insert")
         self.s.settle()
         return self.s.clipboard()

@@ -10,16 +10,14 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
+from harness import (CAPTION, LIT, MAIN_PLACE, E2EError, _wait_for, caption_button,  # noqa: E402
+                     skip_or_fail, start_session)
 
-BINARY = os.environ.get("DW_BINARY", "dotwright")
-# The main window: the first cell inside the 4 px frame and the 19 px caption; its close button.
-FIRST_CELL = (4 + 2 + 20 + 8, 23 + 15 + 16 + 8)
-CLOSE_BUTTON = (326 - 4 - 2 - 8, 4 + 2 + 7)
+# The main window's close button, in window coordinates.
+CLOSE_BUTTON = caption_button(MAIN_PLACE[2], 0)
 # The preview: a 3 px fixed frame and the caption around a 370 x 101 display, whose first
 # character's top-left dot is 3 x 3 px at 18, 18; the green scheme's colours.
 FRAME = 3
-CAPTION = 19
 DISPLAY = (370, 101)
 FIRST_DOT = (18, 18)
 INK = (0x1C, 0x24, 0x10)
@@ -30,11 +28,7 @@ class Preview(unittest.TestCase):
     def setUp(self):
         if not shutil.which("openbox"):
             skip_or_fail(self, "openbox is missing")
-        self.s = Session(BINARY, window_manager=True)
-        self.addCleanup(self.s.close)
-        self.wid = self.s.window("Dotwright", timeout=20)
-        self.x, self.y, self.w, self.h = self.s.geometry(self.wid)
-        self.s.wait_pixel(self.x + FIRST_CELL[0], self.y + FIRST_CELL[1], UNLIT)
+        self.s, self.win = start_session(self, window_manager=True)
 
     def preview_shown(self):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Preview$"],
@@ -54,9 +48,10 @@ class Preview(unittest.TestCase):
 
     def test_ctrl_p_opens_it_beside_a_cell_press_shows_in_it_and_ctrl_p_closes_it(self):
         px, py = self.open_preview()
-        self.assertEqual((px, py), (self.x + self.w, self.y), "right of the main window")
+        self.assertEqual((px, py), (self.win.x + self.win.w, self.win.y),
+                         "right of the main window")
         shot = self.s.wait_pixel(*self.dot(px, py), UNLIT_DOT)
-        self.s.click(self.x + FIRST_CELL[0], self.y + FIRST_CELL[1])
+        self.win.click_cell(1)
         shot = self.s.wait_pixel(*self.dot(px, py), INK)
         for dx in range(3):
             for dy in range(3):
@@ -78,11 +73,11 @@ class Preview(unittest.TestCase):
         self.s.key("ctrl+p")
         _wait_for("the preview to close", lambda: not self.preview_shown(), timeout=5)
         self.s.key("alt+f")
-        self.s.wait_pixel(self.x + FIRST_CELL[0], self.y + FIRST_CELL[1], (0, 0, 0))
+        self.s.wait_pixel(*self.win.cell(1), LIT)
 
     def test_closing_the_main_window_with_the_preview_open_exits_zero(self):
         self.open_preview()
-        self.s.click(self.x + CLOSE_BUTTON[0], self.y + CLOSE_BUTTON[1])
+        self.s.click(*self.win.at(CLOSE_BUTTON))
         self.assertEqual(self.s.wait_exit(), 0, "exit code after the main window's close button")
 
 

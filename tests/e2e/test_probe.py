@@ -13,33 +13,28 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session, _wait_for, need, skip_or_fail  # noqa: E402
+from harness import (CLIENT, PROBE, UNLIT, E2EError, Window, _wait_for,  # noqa: E402
+                     caption_button, need, skip_or_fail, start_session)
 
-PROBE = os.environ.get("DW_PROBE", "dotwright_probe")
 TITLE = "Dotwright Probe"
 STORED = (150, 100, 300, 200)
 # The shape's colour while it is not pressed, an unlit cell's.
 RELEASED = UNLIT
 BLACK = (0, 0, 0)
 FACE = (192, 192, 192)
-# Window coordinates: the client area starts inside the 4 px frame and the 19 px caption.
-CLIENT = (4, 23)
+# Window coordinates.
 SHAPE = (CLIENT[0] + 8 + 20, CLIENT[1] + 40 + 20)
 BUTTON = (CLIENT[0] + 64 + 40, CLIENT[1] + 40 + 12)
 EDIT = (CLIENT[0] + 8 + 88, CLIENT[1] + 8 + 10)
 CAPTION = (100, 10)
 
 
-def caption_button(width, k):
-    """The centre of a caption button, counted from the right: 0 close, 1 maximise, 2 minimise."""
-    return width - 4 - 2 - 8 - 16 * k - (2 if k else 0), 4 + 2 + 7
-
-
-class Probe:
+class Probe(Window):
     """A probe window in a session: where it is, and what it said."""
 
-    def __init__(self, session, wid, launched=None):
-        self.s, self.wid, self._launched = session, wid, launched
+    def __init__(self, session, wid, launched=None, scale=1):
+        super().__init__(session, wid, scale)
+        self._launched = launched
 
     def output(self):
         return (self._launched or self.s).output()
@@ -47,11 +42,9 @@ class Probe:
     def lines(self):
         return self.output().splitlines()
 
-    def geometry(self):
-        return self.s.geometry(self.wid)
-
     def at(self, p):
-        x, y, _, _ = self.geometry()
+        """A point of the window on the screen, where the window is now."""
+        x, y, _, _ = self.place()
         return x + p[0], y + p[1]
 
     def wait_line(self, line, after=0, timeout=5.0):
@@ -68,20 +61,13 @@ class Probe:
         except E2EError:
             raise E2EError(f"the probe did not say '{line}'; it said: {self.lines()[after:]}")
 
-    def wait_geometry(self, want, what, timeout=5.0):
-        try:
-            _wait_for(what, lambda: self.geometry() == want, timeout)
-        except E2EError:
-            raise E2EError(f"{what}: the window is at {self.geometry()}, not {want}")
-
 
 class ProbeTest(unittest.TestCase):
     def start(self, window_manager=False, args=()):
         if window_manager and not shutil.which("openbox"):
             skip_or_fail(self, "openbox is missing")
-        self.s = Session(PROBE, args, window_manager=window_manager)
-        self.addCleanup(self.s.close)
-        self.p = Probe(self.s, self.s.window(TITLE, timeout=20))
+        self.s, self.p = start_session(self, PROBE, args, TITLE, Probe,
+                                       window_manager=window_manager)
         # The first frame is up once the shape is drawn.
         self.s.wait_pixel(*self.p.at(SHAPE), RELEASED)
         return self.p

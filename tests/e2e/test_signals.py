@@ -11,9 +11,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import E2EError, Session, _wait_for  # noqa: E402
+from harness import BINARY, E2EError, MainWindow, Session, _wait_for  # noqa: E402
 
-BINARY = os.environ.get("DW_BINARY", "dotwright")
 SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
 BOUND = 1.5
 
@@ -29,7 +28,7 @@ class Signals(unittest.TestCase):
     def test_a_signal_closes_the_running_program(self):
         for sig in SIGNALS:
             with self.subTest(signal=sig.name), Session(BINARY) as s:
-                s.window("Dotwright", timeout=20)
+                MainWindow.find(s)
                 sent = time.monotonic()
                 s.signal(sig)
                 code = ended(s.program, sig.name)
@@ -41,7 +40,7 @@ class Signals(unittest.TestCase):
     def test_a_signal_closes_the_program_while_a_message_box_shows(self):
         for sig in SIGNALS:
             with self.subTest(signal=sig.name), Session(BINARY) as s:
-                wid = s.window("Dotwright", timeout=20)
+                wid = MainWindow.find(s).wid
                 s.set_clipboard("no pattern here at all")
                 s.key("ctrl+shift+v")
                 _wait_for("the refusal's box", lambda: [w for w in s.run(
@@ -57,7 +56,7 @@ class Signals(unittest.TestCase):
     def test_a_signal_ends_the_program_blocked_on_a_stopped_server(self):
         for sig in SIGNALS:
             with self.subTest(signal=sig.name), Session(BINARY) as s:
-                s.window("Dotwright", timeout=20)
+                MainWindow.find(s)
                 server = s.x_server()
                 server.send_signal(signal.SIGSTOP)
                 self.addCleanup(lambda server=server: server.poll() is None and

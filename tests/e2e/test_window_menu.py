@@ -12,20 +12,19 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import UNLIT, E2EError, Session, _wait_for, skip_or_fail  # noqa: E402
+from harness import (CAPTION, CLIENT, FRAME, E2EError, _wait_for, skip_or_fail,  # noqa: E402
+                     start_session)
 
-BINARY = os.environ.get("DW_BINARY", "dotwright")
 FACE = (192, 192, 192)
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 # Window coordinates: the icon in the caption, and the menu's top-left corner at the frame's
-# inner corner under the caption (4 px frame, 19 px caption).
+# inner corner under the caption.
 ICON = (14, 13)
-MENU = (4, 23)
+MENU = CLIENT
 # The menu's items are 17 px high inside a 3 px border; "Move" is the second, the first that
 # is not greyed while the window is neither minimised nor maximised.
 MOVE_ROW = (MENU[1] + 3 + 17, MENU[1] + 3 + 34)
-FIRST_CELL = (4 + 2 + 20 + 8, 23 + 15 + 16 + 8)
 
 
 def rc_without_alt_space():
@@ -38,15 +37,12 @@ def rc_without_alt_space():
 
 class WindowMenu(unittest.TestCase):
     def start(self, window_manager=False, wm_config=None):
-        self.s = Session(BINARY, window_manager=window_manager, wm_config=wm_config)
-        self.addCleanup(self.s.close)
-        self.wid = self.s.window("Dotwright", timeout=20)
-        self.x, self.y, w, h = self.s.geometry(self.wid)
-        self.s.wait_pixel(*self.at(FIRST_CELL), UNLIT)
-        return w, h
+        self.s, self.win = start_session(self, window_manager=window_manager,
+                                         wm_config=wm_config)
+        return self.win.w, self.win.h
 
     def at(self, p):
-        return self.x + p[0], self.y + p[1]
+        return self.win.at(p)
 
     def menu_faults(self, shot):
         faults = []
@@ -95,17 +91,17 @@ class WindowMenu(unittest.TestCase):
         w, h = self.start(window_manager=True, wm_config=rc_without_alt_space())
         screen_w, screen_h = self.s.screen_size()
         self.s.key("alt+space")
-        self.x, self.y, _, _ = self.s.geometry(self.wid)
+        self.win.place()
         self.wait_menu("the program's own menu after Alt+Space")
         self.s.key("x")
 
         def maximised():
-            _, _, mw, mh = self.s.geometry(self.wid)
+            _, _, mw, mh = self.win.geometry()
             return mw == screen_w and mh > h
         try:
             _wait_for("the window to fill the screen", maximised, timeout=10)
         except E2EError:
-            raise E2EError(f"the window is {self.s.geometry(self.wid)}, the screen "
+            raise E2EError(f"the window is {self.win.geometry()}, the screen "
                            f"{screen_w}x{screen_h}")
         self.s.key("alt+F4")
         self.assertEqual(self.s.wait_exit(), 0)
@@ -119,12 +115,12 @@ class WindowMenu(unittest.TestCase):
         self.s.key("Right", *["Left"] * 40, "Down", *["Up"] * 45, "Return")
 
         def small():
-            _, _, w, h = self.s.geometry(self.wid)
+            _, _, w, h = self.win.geometry()
             return (w, h) if w <= 120 and h <= 40 else None
         try:
             return _wait_for("the window to be small", small, timeout=10)
         except E2EError:
-            raise E2EError(f"the window is {self.s.geometry(self.wid)} after Size")
+            raise E2EError(f"the window is {self.win.geometry()} after Size")
 
     def menu_height(self, shot):
         """The menu's height from its left edge's white inner line, down from its corner."""
@@ -138,28 +134,29 @@ class WindowMenu(unittest.TestCase):
         self.start(window_manager=window_manager, wm_config=wm_config)
         screen_w, screen_h = self.s.screen_size()
         w, h = self.size_down()
-        self.x, self.y, _, _ = self.s.geometry(self.wid)
+        self.win.place()
         self.s.key("alt+space")
         self.wait_menu("the tiny window's menu")
         shot = self.s.screenshot()
         height = self.menu_height(shot)
-        top = self.y + MENU[1]
+        top = self.win.y + MENU[1]
         self.assertGreater(height, 150, "the whole menu shows, not a strip of it")
         self.assertLessEqual(top + height, screen_h, "the menu is whole on the screen")
-        self.assertGreater(top + height, self.y + h + 100, "the menu reaches out of the window")
+        self.assertGreater(top + height, self.win.y + h + 100,
+                           "the menu reaches out of the window")
         bottom_right = self.at((MENU[0] + 20, MENU[1] + height - 1))
         self.assertEqual(shot.pixel(*bottom_right), BLACK, "the menu's bottom edge shows")
-        self.assertEqual(shot.pixel(self.x + MENU[0] + 10, self.y + h + 60), FACE,
+        self.assertEqual(shot.pixel(self.win.x + MENU[0] + 10, self.win.y + h + 60), FACE,
                          "the menu's face below the window")
         self.s.key("x")
 
         def maximised():
-            _, _, mw, mh = self.s.geometry(self.wid)
+            _, _, mw, mh = self.win.geometry()
             return mw == screen_w and mh > h
         try:
             _wait_for("the window to fill the screen", maximised, timeout=10)
         except E2EError:
-            raise E2EError(f"the window is {self.s.geometry(self.wid)}, the screen "
+            raise E2EError(f"the window is {self.win.geometry()}, the screen "
                            f"{screen_w}x{screen_h}")
         self.s.key("alt+F4")
         self.assertEqual(self.s.wait_exit(), 0)
@@ -177,12 +174,12 @@ class WindowMenu(unittest.TestCase):
             skip_or_fail(self, "openbox is missing")
         w, _ = self.start(window_manager=True, wm_config=rc_without_alt_space())
         self.s.xdotool("mousemove", "--sync", 5, 5)
-        x, y, _, _ = self.s.geometry(self.wid)
+        x, y, _, _ = self.win.geometry()
         self.s.key("alt+space")
         self.wait_menu("the program's own menu after Alt+Space")
         self.s.key("m")
         # The middle of the caption: half the width across, the caption's middle down.
-        want = (x + w // 2, y + 4 + 19 // 2)
+        want = (x + w // 2, y + FRAME + CAPTION // 2)
         pointer = [None]
 
         def on_caption():
@@ -197,15 +194,15 @@ class WindowMenu(unittest.TestCase):
         self.s.xdotool("mousemove_relative", "--sync", "--", 40, 30)
 
         def moved():
-            return self.s.geometry(self.wid)[:2] == (x + 40, y + 30)
+            return self.win.geometry()[:2] == (x + 40, y + 30)
         try:
             _wait_for("the window to follow the motion", moved, timeout=5)
         except E2EError:
-            raise E2EError(f"the window is at {self.s.geometry(self.wid)[:2]}, "
+            raise E2EError(f"the window is at {self.win.geometry()[:2]}, "
                            f"not {(x + 40, y + 30)}")
         self.s.xdotool("click", 1)
         self.s.settle()
-        self.assertEqual(self.s.geometry(self.wid)[:2], (x + 40, y + 30), "the click kept it")
+        self.assertEqual(self.win.geometry()[:2], (x + 40, y + 30), "the click kept it")
         self.s.key("alt+F4")
         self.assertEqual(self.s.wait_exit(), 0)
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/accel_text.h"
 #include "platform/controls/control.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/edit_context_menu.h"
+#include "platform/graphics/accel_text.h"
 #include "platform/winapi/menu_calls.h"
 #include "platform/winapi/menu_tracker.h"
 #include "platform/winapi/window.h"

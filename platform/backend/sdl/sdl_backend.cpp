@@ -322,7 +322,7 @@ TRect SdlBackend::WorkArea() const {
         work_area_ = WorkAreaOf{display, Bounds(r.x, r.y, r.w, r.h)};
     }
     // Kept in the screen's pixels: the scale may still change when the window is made.
-    return scale_.LogicalInside(work_area_->area);
+    return scale_.LogicalInside(work_area_->physical_area);
 }
 
 std::optional<Backend::LentPixels> SdlBackend::LendPixels(WindowId window, int width, int height) {
@@ -443,11 +443,11 @@ bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
         const auto button = Button(sdl.button.button);
         if (!button || sdl.button.which == SDL_TOUCH_MOUSEID || window == nullptr)
             return false;
-        const TPoint at = window->Pointer().value_or(Point(sdl.button.x, sdl.button.y));
+        const TPoint physical_at = window->Pointer().value_or(Point(sdl.button.x, sdl.button.y));
         window->FillMouse(event,
                           sdl.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown
                                                           : InputEvent::Type::MouseUp,
-                          at.x, at.y);
+                          physical_at.x, physical_at.y);
         event.mods = mods_;
         event.button = *button;
         return true;

@@ -101,7 +101,7 @@ private:
     bool scale_from_resources_ = false;
     struct WorkAreaOf {
         int display = 0;
-        TRect area;
+        TRect physical_area;
     };
     mutable std::optional<WorkAreaOf> work_area_;
     std::unique_ptr<X11Clipboard> selection_;

@@ -43,29 +43,30 @@ constexpr size_t kMostRectsPerPresent = 4;
 // manager gave the window a size that is no multiple of N.
 void CopyRect(const Raster& raster, const DisplayScale& scale, SDL_Surface* surface,
               const TRect& r) {
-    const TRect p = scale.ToPhysical(r);
-    const TRect shown = p.Intersect(TRect{0, 0, surface->w, surface->h});
-    if (shown.IsEmpty())
+    const TRect physical = scale.ToPhysical(r);
+    const TRect physical_shown = physical.Intersect(TRect{0, 0, surface->w, surface->h});
+    if (physical_shown.IsEmpty())
         return;
     auto* dst = static_cast<uint8_t*>(surface->pixels) +
-                static_cast<ptrdiff_t>(shown.Top) * surface->pitch +
-                static_cast<ptrdiff_t>(shown.Left) * surface->format->BytesPerPixel;
-    if (shown == p && surface->format->format == SDL_PIXELFORMAT_XRGB8888) {
+                static_cast<ptrdiff_t>(physical_shown.Top) * surface->pitch +
+                static_cast<ptrdiff_t>(physical_shown.Left) * surface->format->BytesPerPixel;
+    if (physical_shown == physical && surface->format->format == SDL_PIXELFORMAT_XRGB8888) {
         scale.Copy(raster, r, static_cast<uint32_t*>(surface->pixels),
                    static_cast<size_t>(surface->pitch));
         return;
     }
-    if (shown == p && scale.Factor() == 1) {
+    if (physical_shown == physical && scale.Factor() == 1) {
         SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_XRGB8888,
                           raster.Row(r.Top) + r.Left, static_cast<int>(raster.Pitch() * 4),
                           surface->format->format, dst, surface->pitch);
         return;
     }
-    std::vector<uint32_t> scaled(static_cast<size_t>(p.Width()) * p.Height());
-    const size_t pitch = static_cast<size_t>(p.Width()) * sizeof(uint32_t);
-    scale.Copy(raster, r, scaled.data(), pitch, Point(p.Left, p.Top));
-    SDL_ConvertPixels(shown.Width(), shown.Height(), SDL_PIXELFORMAT_XRGB8888, scaled.data(),
-                      static_cast<int>(pitch), surface->format->format, dst, surface->pitch);
+    std::vector<uint32_t> scaled(static_cast<size_t>(physical.Width()) * physical.Height());
+    const size_t pitch = static_cast<size_t>(physical.Width()) * sizeof(uint32_t);
+    scale.Copy(raster, r, scaled.data(), pitch, Point(physical.Left, physical.Top));
+    SDL_ConvertPixels(physical_shown.Width(), physical_shown.Height(), SDL_PIXELFORMAT_XRGB8888,
+                      scaled.data(), static_cast<int>(pitch), surface->format->format, dst,
+                      surface->pitch);
 }
 
 Uint32 KindFlags(WindowKind kind) {
@@ -93,9 +94,9 @@ SdlWindow::SdlWindow(WindowId id, const TopLevelWindowOptions& wanted, const Dis
         flags |= SDL_WINDOW_RESIZABLE;
     const TRect b = Bounds(wanted.bounds.Left, wanted.bounds.Top,
                            std::max(1, wanted.bounds.Width()), std::max(1, wanted.bounds.Height()));
-    const TRect shown = scale_.ToPhysical(b);
-    window_ = SDL_CreateWindow(wanted.title.c_str(), shown.Left, shown.Top, shown.Width(),
-                               shown.Height(), flags);
+    const TRect physical = scale_.ToPhysical(b);
+    window_ = SDL_CreateWindow(wanted.title.c_str(), physical.Left, physical.Top, physical.Width(),
+                               physical.Height(), flags);
     if (window_ == nullptr)
         throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     sdl_id_ = SDL_GetWindowID(window_);
@@ -108,12 +109,12 @@ SdlWindow::SdlWindow(WindowId id, const TopLevelWindowOptions& wanted, const Dis
     // it says so before it is mapped.
     if (kind_ == WindowKind::Dialog)
         X11MarkAsDialog(window_);
-    place_.Reset(shown);
+    place_.Reset(physical);
     place_.Attach(window_);
     resize_border_ = wanted.resize_border;
     UpdateResizeBand();
     if (resizable_)
-        SDL_SetWindowHitTest(window_, HitTest, &resize_band_);
+        SDL_SetWindowHitTest(window_, HitTest, &physical_resize_band_);
 }
 
 SdlWindow::~SdlWindow() {
@@ -122,10 +123,10 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::Rescale(const TRect& bounds) {
-    const TRect shown = scale_.ToPhysical(bounds);
-    SDL_SetWindowPosition(window_, shown.Left, shown.Top);
-    SDL_SetWindowSize(window_, shown.Width(), shown.Height());
-    place_.Reset(shown);
+    const TRect physical = scale_.ToPhysical(bounds);
+    SDL_SetWindowPosition(window_, physical.Left, physical.Top);
+    SDL_SetWindowSize(window_, physical.Width(), physical.Height());
+    place_.Reset(physical);
     UpdateResizeBand();
 }
 
@@ -187,20 +188,23 @@ void SdlWindow::ApplyIcon() {
 void SdlWindow::SetBounds(const TRect& bounds) {
     const TRect wanted =
         Bounds(bounds.Left, bounds.Top, std::max(1, bounds.Width()), std::max(1, bounds.Height()));
-    const TRect current = place_.Bounds();
+    const TRect physical_now = place_.Bounds();
     // A place or size that someone else gave, in screen pixels, stays as long as the platform
     // asks for what it already has.
-    const TRect had = scale_.ToLogical(current);
-    TRect target = place_.Refit(scale_.ToPhysical(wanted));
+    const TRect had = scale_.ToLogical(physical_now);
+    TRect physical_target = place_.Refit(scale_.ToPhysical(wanted));
     if (wanted.Left == had.Left && wanted.Top == had.Top)
-        target = target.Offset(current.Left - target.Left, current.Top - target.Top);
+        physical_target = physical_target.Offset(physical_now.Left - physical_target.Left,
+                                                 physical_now.Top - physical_target.Top);
     if (wanted.Width() == had.Width() && wanted.Height() == had.Height())
-        target = Bounds(target.Left, target.Top, current.Width(), current.Height());
-    if (target.Left != current.Left || target.Top != current.Top)
-        SDL_SetWindowPosition(window_, target.Left, target.Top);
-    if (target.Width() != current.Width() || target.Height() != current.Height())
-        SDL_SetWindowSize(window_, target.Width(), target.Height());
-    place_.Requested(target);
+        physical_target = Bounds(physical_target.Left, physical_target.Top, physical_now.Width(),
+                                 physical_now.Height());
+    if (physical_target.Left != physical_now.Left || physical_target.Top != physical_now.Top)
+        SDL_SetWindowPosition(window_, physical_target.Left, physical_target.Top);
+    if (physical_target.Width() != physical_now.Width() ||
+        physical_target.Height() != physical_now.Height())
+        SDL_SetWindowSize(window_, physical_target.Width(), physical_target.Height());
+    place_.Requested(physical_target);
 }
 
 // SDL's own idea of the position lags behind while the window is moved quickly.
@@ -220,7 +224,7 @@ void SdlWindow::SetState(WindowState state) {
 }
 
 void SdlWindow::UpdateResizeBand() {
-    resize_band_ =
+    physical_resize_band_ =
         resizable_ && state_ == WindowState::Normal ? scale_.ToPhysical(resize_border_) : 0;
 }
 
@@ -297,11 +301,11 @@ bool SdlWindow::Present(Raster& raster, const std::vector<TRect>& dirty) {
     if (lock && SDL_LockSurface(surface) != 0)
         return false;
     for (SDL_Rect& r : rects) {
-        const TRect shown = scale_.ToPhysical(Bounds(r.x, r.y, r.w, r.h))
-                                .Intersect(TRect{0, 0, surface->w, surface->h});
+        const TRect physical = scale_.ToPhysical(Bounds(r.x, r.y, r.w, r.h))
+                                   .Intersect(TRect{0, 0, surface->w, surface->h});
         if (!in_place)
             CopyRect(raster, scale_, surface, Bounds(r.x, r.y, r.w, r.h));
-        r = SDL_Rect{shown.Left, shown.Top, shown.Width(), shown.Height()};
+        r = SDL_Rect{physical.Left, physical.Top, physical.Width(), physical.Height()};
     }
     if (lock)
         SDL_UnlockSurface(surface);
@@ -311,13 +315,14 @@ bool SdlWindow::Present(Raster& raster, const std::vector<TRect>& dirty) {
     return true;
 }
 
-void SdlWindow::FillMouse(InputEvent& event, InputEvent::Type type, int x, int y) const {
+void SdlWindow::FillMouse(InputEvent& event, InputEvent::Type type, int physical_x,
+                          int physical_y) const {
     event.type = type;
     event.window = id_;
-    event.x = scale_.ToLogical(x);
-    event.y = scale_.ToLogical(y);
-    event.screen_x = scale_.ToLogical(place_.Origin().x + x);
-    event.screen_y = scale_.ToLogical(place_.Origin().y + y);
+    event.x = scale_.ToLogical(physical_x);
+    event.y = scale_.ToLogical(physical_y);
+    event.screen_x = scale_.ToLogical(place_.Origin().x + physical_x);
+    event.screen_y = scale_.ToLogical(place_.Origin().y + physical_y);
 }
 
 bool SdlWindow::Observe(const SDL_Event& event) {
@@ -327,14 +332,15 @@ bool SdlWindow::Observe(const SDL_Event& event) {
     return placed_by_others;
 }
 
-void SdlWindow::FitOnWorkArea(const TRect& work) {
-    const TRect stored = place_.Bounds();
-    const TRect placed = dw::FitOnWorkArea(stored, work, scale_.Factor());
-    if (placed == stored)
+void SdlWindow::FitOnWorkArea(const TRect& physical_work_area) {
+    const TRect physical_stored = place_.Bounds();
+    const TRect physical_placed =
+        dw::FitOnWorkArea(physical_stored, physical_work_area, scale_.Factor());
+    if (physical_placed == physical_stored)
         return;
-    SDL_SetWindowPosition(window_, placed.Left, placed.Top);
-    place_.Reset(placed);
-    place_.Refitted(stored, placed);
+    SDL_SetWindowPosition(window_, physical_placed.Left, physical_placed.Top);
+    place_.Reset(physical_placed);
+    place_.Refitted(physical_stored, physical_placed);
 }
 
 bool SdlWindow::TakeRefit(InputEvent& event) {

@@ -56,13 +56,13 @@ public:
     // Every event taken from the queue that is about this window, in order. True for a move
     // or resize that someone else made. A size that is not believed is set back in SDL.
     bool Observe(const SDL_Event& event);
-    // Keeps the window's place where it fits on the work area `work` (screen pixels), else
-    // moves it just enough; the platform is told with the next TakeRefit.
-    void FitOnWorkArea(const TRect& work);
+    // Keeps the window's place where it fits on the work area (in screen pixels), else moves
+    // it just enough; the platform is told with the next TakeRefit.
+    void FitOnWorkArea(const TRect& physical_work_area);
     // Once after a move by FitOnWorkArea: true, with the event that tells the platform.
     bool TakeRefit(InputEvent& event);
-    // Fills the position of a pointer event at the window's point (x, y), in screen pixels.
-    void FillMouse(InputEvent& event, InputEvent::Type type, int x, int y) const;
+    // Fills the position of a pointer event at the window's point, in screen pixels.
+    void FillMouse(InputEvent& event, InputEvent::Type type, int physical_x, int physical_y) const;
     // Where in the window the last pointer event took place, as far as the driver tells.
     std::optional<TPoint> Pointer() const { return place_.Pointer(); }
     // The window event in the platform's terms; false for what the platform has no use for.
@@ -85,8 +85,9 @@ private:
     WindowState state_ = WindowState::Normal;
     bool resizable_ = false;
     int resize_border_ = 0;
-    // Read by the hit-test callback: the width of the sizing band, 0 while it must not size.
-    int resize_band_ = 0;
+    // Read by the hit-test callback: the width of the sizing band in screen pixels, 0 while it
+    // must not size.
+    int physical_resize_band_ = 0;
     int icon_width_ = 0;
     int icon_height_ = 0;
     std::vector<uint32_t> icon_;

@@ -167,9 +167,6 @@ std::string SelectionReader::TakeText() {
         return {};
     std::string raw = std::move(data_);
     data_ = {};
-    // The classic clipboard's text ends at its first NUL.
-    if (const size_t nul = raw.find('\0'); nul != std::string::npos)
-        raw.resize(nul);
     switch (type_) {
     case Type::String:
         return Latin1ToUtf8(raw);

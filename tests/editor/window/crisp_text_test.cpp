@@ -3,7 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/controls/accel_text.h"
+#include "platform/graphics/accel_text.h"
 #include "platform/graphics/color.h"
 
 namespace {

@@ -165,6 +165,67 @@ TEST_F(PatternMenu, CopyAsAFormatMarksItAndCtrlShiftCUsesIt) {
     EXPECT_FALSE(robot.MenuOpen());
 }
 
+// Each format of the submenu, chosen by its access letter and by a click: the clipboard gets
+// the pattern in that format, the format gets the mark, and Ctrl+Shift+C copies in it.
+TEST_F(PatternMenu, EachFormatChosenFromTheMenuCopiesItsTextAndTakesTheMark) {
+    struct Case {
+        const char* caption;
+        const char* letter;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Arduino", "a",
+         "byte customChar[8] = {\n  B00000,\n  B00000,\n  B10000,\n  B00000,\n  B00000,\n"
+         "  B00000,\n  B00000,\n  B00000\n};\n"},
+        {"C, hexadecimal", "h",
+         "const uint8_t glyph[8] = { 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00 };\n"},
+        {"C, binary", "b",
+         "const uint8_t glyph[8] = { 0b00000, 0b00000, 0b10000, 0b00000, 0b00000, 0b00000, "
+         "0b00000, 0b00000 };\n"},
+        {"Decimal list", "d", "0, 0, 16, 0, 0, 0, 0, 0\n"},
+        {"MicroPython", "m", "bytearray([0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00])\n"},
+        {"Adafruit GFX columns", "c", "0x04, 0x00, 0x00, 0x00, 0x00\n"},
+    };
+    Press(11);
+    // Each case starts from another format, so that the mark has to move.
+    const size_t n = std::size(cases);
+    for (size_t k = 0; k < n; ++k) {
+        const Case& c = cases[k];
+        for (const bool by_click : {false, true}) {
+            const std::string name =
+                std::string(c.caption) + (by_click ? ", clicked" : ", by letter");
+            form->CopyPatternAs(pattern::kTextFormats[(k + 1) % n]);
+            robot.backend().SetClipboardText("");
+            robot.OpenWindowMenu();
+            robot.Type("p");
+            ASSERT_TRUE(robot.MenuItem(1, c.caption)) << name << ": the submenu opened";
+            if (by_click) {
+                const std::optional<TRect> item = robot.MenuItem(1, c.caption);
+                ASSERT_TRUE(item) << name;
+                robot.Click({(item->Left + item->Right) / 2, (item->Top + item->Bottom) / 2});
+            } else {
+                robot.Type(c.letter);
+            }
+            EXPECT_FALSE(robot.MenuOpen()) << name;
+            EXPECT_EQ(robot.backend().ClipboardText(), c.text) << name;
+
+            robot.backend().SetClipboardText("");
+            robot.Key('C', dw::kModCtrl | dw::kModShift);
+            EXPECT_EQ(robot.backend().ClipboardText(), c.text) << name << ": Ctrl+Shift+C";
+            robot.OpenWindowMenu();
+            robot.Type("p");
+            for (size_t i = 0; i < n; ++i)
+                EXPECT_EQ((GetMenuState(Formats(), static_cast<UINT>(i), MF_BYPOSITION) &
+                           MF_CHECKED) != 0,
+                          i == k)
+                    << name << ": the mark on format " << i;
+            robot.Key(VK_ESCAPE);
+            robot.Key(VK_ESCAPE);
+        }
+    }
+    EXPECT_FALSE(form->CanRedoPattern()) << "copying is no step";
+}
+
 TEST_F(PatternMenu, CopyPatternCopiesInTheMarkedFormat) {
     Press(11);
     robot.ChooseFromWindowMenu({"Copy pattern"});

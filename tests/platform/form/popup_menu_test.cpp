@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/popup_menu.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/font_handle.h"
 #include "platform/graphics/text_out.h"
 #include "platform/winapi/menu_calls.h"
 #include "platform/winapi/virtual_keys.h"
@@ -238,6 +240,27 @@ TEST_F(PopupMenuTest, ItemsAreDrawnInTheClassicLook) {
     EXPECT_GT(count(sub_item, sub_item.Right - gutter, sub_item.Right, black), 8) << "the arrow";
     EXPECT_GT(count(beta, beta.Left + gutter, beta.Right, white), 10) << "greyed: embossed";
     EXPECT_EQ(count(beta, beta.Left + gutter, beta.Right, black), 0) << "greyed: no black";
+}
+
+// The access letter is underlined as labels and buttons underline theirs: where the font puts
+// its underline, as wide as the letter.
+TEST_F(PopupMenuTest, TheAccessLetterIsUnderlinedWhereTheFontPutsItsUnderline) {
+    Open();
+    const TFont font;
+    const dw::FontHandle& f = *font.Handle();
+    const uint32_t black = dw::ColorRefToPixel(0);
+    const TRect delta = *robot.MenuItem(0, "Delta");
+    const int x = delta.Left + dw::MenuLevel::kGutter;
+    const int top = delta.Top + (delta.Height() - f.Height()) / 2;
+    const int line = top + f.Metrics().ascent + f.Metrics().underline_offset;
+    const int width = f.TextWidth("D");
+    for (int i = 0; i < width; ++i)
+        EXPECT_EQ(robot.Pixel(x + i, line), black) << "under the D, column " << i;
+    EXPECT_NE(robot.Pixel(x - 1, line), black) << "not before the D";
+    EXPECT_NE(robot.Pixel(x + width, line), black) << "not under the e";
+    for (int i = 0; i < width; ++i)
+        EXPECT_NE(robot.Pixel(x + i, line + f.Metrics().underline_thickness), black)
+            << "one line thick, column " << i;
 }
 
 TEST_F(PopupMenuTest, AGreyedItemIsHighlightedUnderThePointerAndNeverChosen) {

@@ -295,6 +295,37 @@ TEST_F(MessageBox, ItIsDrawnWithTheClassicFrameIconTextAndButton) {
     }
 }
 
+// A button's access letter is underlined as a label's or a menu item's: where the font puts
+// its underline, as wide as the letter.
+TEST_F(MessageBox, AButtonsAccessLetterIsUnderlinedWhereTheFontPutsItsUnderline) {
+    const dw::FontHandle* font =
+        dw::FontEngine::Instance().Realise({"MS Sans Serif", -11, false, false, false, false});
+    ASSERT_NE(font, nullptr);
+    Raster picture;
+    std::optional<MessageBoxView> seen;
+    robot.AnswerMessageBoxes([&](const MessageBoxView& box) {
+        seen = box;
+        picture = robot.backend().Screen(robot.system().NativeOf(box.window));
+        robot.Key(VK_RETURN);
+    });
+    EXPECT_EQ(MessageBoxA(Main(), "Sure?", "Ask", MB_YESNO), IDYES);
+    ASSERT_TRUE(seen);
+    // The second button: no default frame and no focus frame near its caption.
+    const TRect no = seen->button_rects.at(1).Offset(-seen->bounds.Left, -seen->bounds.Top);
+    const int x = no.Left + (no.Width() - font->TextWidth("No")) / 2;
+    const int top = no.Top + (no.Height() - font->Height()) / 2;
+    const int line = top + font->Ascent() + font->Metrics().underline_offset;
+    const int width = font->TextWidth("N");
+    const uint32_t black = 0;
+    for (int i = 0; i < width; ++i)
+        EXPECT_EQ(picture.Pixel(x + i, line), black) << "under the N, column " << i;
+    EXPECT_NE(picture.Pixel(x - 1, line), black) << "not before the N";
+    EXPECT_NE(picture.Pixel(x + width, line), black) << "not under the o";
+    for (int i = 0; i < width; ++i)
+        EXPECT_NE(picture.Pixel(x + i, line + font->Metrics().underline_thickness), black)
+            << "one line thick, column " << i;
+}
+
 TEST_F(MessageBox, TheMouseAndTheCloseButtonAnswerToo) {
     struct Case {
         const char* name;

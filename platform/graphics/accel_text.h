@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/graphics/color.h"
+#include "platform/graphics/device_context.h"
 #include "platform/system/ansi_string.h"
 #include "platform/system/geometry.h"
 
@@ -32,6 +33,10 @@ void DrawAccelText(TCanvas& canvas, int x, int y, const AnsiString& caption, boo
                    bool enabled);
 // The same for text already parsed.
 void DrawAccelText(TCanvas& canvas, int x, int y, const AccelText& text, bool enabled);
+// Draws parsed text once, in one colour, at (x, y) in the context's font (the system font when
+// it has none) with a clear background, and underlines its accelerator where the font puts its
+// underline. Every accelerator text is drawn by it: labels, buttons and menu items alike.
+void DrawAccelTextOnce(const DeviceContext& dc, int x, int y, const AccelText& text, TColor color);
 
 // Breaks shown text into lines no wider than `width` at spaces and line feeds; a word wider
 // than `width` has a line of its own. The underline moves into the line that holds it.
