@@ -88,7 +88,11 @@ class LostDisplay(unittest.TestCase):
                                timeout=20)
             self.assertEqual(r.returncode, 1, f"{name}: exit code")
             self.assertEqual(r.stderr, message, f"{name}: standard error, no word of SDL's")
-        # A server that answers, but no file can be opened to reach it.
+        # A server that answers, but no file can be opened to reach it. The sanitizers' runtime
+        # needs free descriptors of its own (it tests memory through a pipe) and reports faults
+        # that are none without them: this part runs in the plain builds only.
+        if os.environ.get("DW_SANITIZED") == "1":
+            return
         if not shutil.which("prlimit"):
             skip_or_fail(self, "prlimit is missing")
         with Session("sleep", ["300"]) as s:
