@@ -12,6 +12,8 @@
 #include <chrono>
 #include <optional>
 
+#include "platform/backend/sdl/write_all.h"
+
 namespace dw {
 namespace {
 
@@ -29,20 +31,6 @@ sigset_t Watched() {
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGHUP);
     return set;
-}
-
-void WriteLine(const std::string& line) {
-    const char* text = line.data();
-    size_t length = line.size();
-    while (length > 0) {
-        const ssize_t n = write(STDERR_FILENO, text, length);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        text += n;
-        length -= static_cast<size_t>(n);
-    }
 }
 
 int MillisecondsUntil(SignalWatch::Clock::time_point when, SignalWatch::Clock::time_point now) {
@@ -119,7 +107,7 @@ void SignalWatch::EndOverdue(Clock::time_point now) const {
     if (answer_by_ && ((!answered_ && now >= *answer_by_) || now >= *end_by_))
         _exit(128 + pending_);
     if (Connecting() && now >= startup_by_) {
-        WriteLine(no_server_line_);
+        WriteAll(STDERR_FILENO, no_server_line_.data(), no_server_line_.size());
         _exit(1);
     }
 }

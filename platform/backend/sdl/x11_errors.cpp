@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/backend/sdl/write_all.h"
+
 // The display's record, for the names of its extensions; it defines min and max as macros.
 #include <X11/Xlibint.h>
 #undef min
@@ -32,18 +34,6 @@ Handlers& Installed() {
 bool RequestToAnotherWindow(unsigned char request) {
     return request == X_SendEvent || request == X_ChangeProperty ||
            request == X_ChangeWindowAttributes || request == X_GetProperty;
-}
-
-void WriteAll(int fd, const char* text, size_t length) {
-    while (length > 0) {
-        const ssize_t n = write(fd, text, length);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        text += n;
-        length -= static_cast<size_t>(n);
-    }
 }
 
 // The request's name as Xlib's error database knows it: the core request by its number, an
