@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/connection_wait.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 
@@ -9,16 +8,13 @@
 #include <cerrno>
 #include <climits>
 
+#include "platform/backend/sdl/x11_window.h"
+
 namespace dw {
 
 std::unique_ptr<ConnectionWait> ConnectionWait::Open(SDL_Window* window) {
-    if (window == nullptr)
-        return nullptr;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return nullptr;
-    return std::make_unique<ConnectionWait>(info.info.x11.display);
+    _XDisplay* display = X11DisplayOf(window);
+    return display != nullptr ? std::make_unique<ConnectionWait>(display) : nullptr;
 }
 
 bool ConnectionWait::MayHaveEvents(uint64_t now, uint64_t deadline) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/backend/sdl/x11_window.h"
+
 namespace dw {
 namespace {
 
@@ -92,12 +94,7 @@ void WindowPlace::Requested(const TRect& bounds) {
 }
 
 void WindowPlace::Attach(SDL_Window* window) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-        window_ = info.info.x11.window;
-#endif
+    window_ = X11WindowOf(window);
     TRect screens;
     for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
         SDL_Rect r{};

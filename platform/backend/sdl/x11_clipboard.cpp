@@ -4,17 +4,14 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include "platform/backend/sdl/x11_window.h"
+
 namespace dw {
 
 std::unique_ptr<X11Clipboard> X11Clipboard::Open(SDL_Window* window,
                                                  std::function<uint64_t()> now) {
-    if (window == nullptr)
-        return nullptr;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return nullptr;
-    return std::make_unique<X11Clipboard>(info.info.x11.display, std::move(now));
+    Display* display = X11DisplayOf(window);
+    return display != nullptr ? std::make_unique<X11Clipboard>(display, std::move(now)) : nullptr;
 }
 
 X11Clipboard::X11Clipboard(Display* display, std::function<uint64_t()> now)

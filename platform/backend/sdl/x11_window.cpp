@@ -31,6 +31,17 @@ unsigned long X11WindowOf(SDL_Window* window) {
     return 0;
 }
 
+_XDisplay* X11DisplayOf(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    if (Info(window, info))
+        return info.info.x11.display;
+#else
+    (void)window;
+#endif
+    return nullptr;
+}
+
 unsigned long X11EventWindow(const SDL_Event& event) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (event.type == SDL_SYSWMEVENT && event.syswm.msg->subsystem == SDL_SYSWM_X11)

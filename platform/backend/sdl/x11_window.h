@@ -2,14 +2,16 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct _XDisplay;
 
 namespace dw {
 
 // What SDL cannot do for a window on X, done on its X window; each does nothing (or answers
 // 0 or false) where SDL does not use X11.
 
-// The X window of an SDL window.
+// The X window of an SDL window, and the display connection it is on.
 unsigned long X11WindowOf(SDL_Window* window);
+_XDisplay* X11DisplayOf(SDL_Window* window);
 // The X window that one of SDL's window-system events is about.
 unsigned long X11EventWindow(const SDL_Event& event);
 // Marks a window not yet mapped as a dialog (_NET_WM_WINDOW_TYPE_DIALOG).
