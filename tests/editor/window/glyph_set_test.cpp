@@ -21,23 +21,7 @@ constexpr Values kBattery = {14, 27, 17, 17, 17, 17, 17, 31};
 // and paste, and the menu's mark.
 class GlyphSet : public MainWindow {
 protected:
-    Values Read() const {
-        Values v{};
-        for (int row = 1; row <= 8; ++row)
-            v[row - 1] = Dec(row)->Value();
-        return v;
-    }
-    // Every row's cells and all three of its edits show the value.
-    void ExpectRows(const Values& values, const std::string& step) const {
-        for (int row = 1; row <= 8; ++row)
-            ExpectRowShows(row, values[row - 1], step);
-        ExpectInvariant(step);
-    }
     void Choose(int glyph) { robot.Key('0' + glyph, kCtrl); }
-    void PastePatternText(const std::string& text) {
-        robot.backend().SetClipboardText(text);
-        robot.Key('V', kCtrlShift);
-    }
     HMENU GlyphMenu() const {
         const HMENU menu = GetSystemMenu(form->Handle(), FALSE);
         for (int i = 0; i < GetMenuItemCount(menu); ++i) {
@@ -48,7 +32,6 @@ protected:
         }
         return nullptr;
     }
-    const std::vector<dw::MessageBoxView>& Boxes() const { return robot.MessageBoxes(); }
 };
 
 TEST_F(GlyphSet, ChoosingKeepsEachGlyphsValuesExactly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 // The real main window from its stored layout, shown on the headless backend.
 class MainWindow : public ::testing::Test {
 protected:
+    using Values = std::array<int, 8>;
     static constexpr TColor kUnlit = window_parts::kUnlit;
     static constexpr uint32_t kUnlitRgb = window_parts::kUnlitRgb;
 
@@ -62,6 +64,26 @@ protected:
     void TypeInto(TumNumberEdit* edit, const std::string& text);
     void PasteInto(TumNumberEdit* edit, const std::string& text);
     void ResetChangeCounts() { row_changes.assign(8, 0); }
+
+    // The eight rows' values, top row first.
+    Values Read() const {
+        Values v{};
+        for (int row = 1; row <= 8; ++row)
+            v[row - 1] = Dec(row)->Value();
+        return v;
+    }
+    // Every row's cells and all three of its edits show the value, as after Fill.
+    void ExpectRows(const Values& values, const std::string& step) const {
+        for (int row = 1; row <= 8; ++row)
+            ExpectRowShows(row, values[row - 1], step);
+        ExpectInvariant(step);
+    }
+    // Ctrl+Shift+V with the text on the clipboard.
+    void PastePatternText(const std::string& text) {
+        robot.backend().SetClipboardText(text);
+        robot.Key('V', dw::kModCtrl | dw::kModShift);
+    }
+    const std::vector<dw::MessageBoxView>& Boxes() const { return robot.MessageBoxes(); }
 
     void TearDown() override { custom = nullptr; }
 

@@ -15,12 +15,6 @@ protected:
         for (int row = 1; row <= 8; ++row)
             TypeInto(Dec(row), std::to_string(values[row - 1]));
     }
-    Values Read() const {
-        Values v{};
-        for (int row = 1; row <= 8; ++row)
-            v[row - 1] = Dec(row)->Value();
-        return v;
-    }
     void ExpectTexts(const std::string& step) const {
         for (int row = 1; row <= 8; ++row)
             ExpectRowShows(row, Dec(row)->Value(), step);

@@ -26,29 +26,13 @@ public:
     void PasteHere(const std::string& text) { robot.Paste(text); }
     void TypeIntoDec(int row, const std::string& text) { TypeInto(Dec(row), text); }
     void PasteIntoDec(int row, const std::string& text) { PasteInto(Dec(row), text); }
-    void PastePatternText(const std::string& text) {
-        robot.backend().SetClipboardText(text);
-        robot.Key('V', kCtrlShift);
-    }
+    using MainWindow::PastePatternText;
 
 protected:
-    Values Read() const {
-        Values v{};
-        for (int row = 1; row <= 8; ++row)
-            v[row - 1] = Dec(row)->Value();
-        return v;
-    }
-    // Every row's cells and all three of its edits show the value, as after Fill.
-    void ExpectRows(const Values& values, const std::string& step) const {
-        for (int row = 1; row <= 8; ++row)
-            ExpectRowShows(row, values[row - 1], step);
-        ExpectInvariant(step);
-    }
     void LoadStart() {
         PastePatternText("1, 2, 3, 4, 5, 6, 7, 8");
         ASSERT_EQ(Read(), kStart);
     }
-    const std::vector<dw::MessageBoxView>& Boxes() const { return robot.MessageBoxes(); }
 };
 
 TEST_F(PatternKeys, PasteSetsEveryRowAsFillDoes) {
