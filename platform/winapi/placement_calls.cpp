@@ -27,6 +27,10 @@ BOOL BringWindowToTop(HWND hwnd) {
 }
 
 BOOL ShowWindow(HWND hwnd, int command) {
+    // A window the program hides or shows itself is no longer one its minimised owner took
+    // out of sight: it stays as the program left it when the owner comes back.
+    if (WindowRecord* w = WindowSystem::Lookup(hwnd))
+        w->hidden_with_owner = false;
     return dw::WindowPlacement::Show(hwnd, command);
 }
 

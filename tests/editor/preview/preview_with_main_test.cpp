@@ -445,3 +445,35 @@ TEST(PreviewScaled, EachPixelShowsAsNByN) {
 }
 
 } // namespace
+
+// What the user chose while the main window was minimised (from its window menu on the task bar)
+// holds when it comes back: the preview its owner hid returns, one hidden since stays hidden.
+TEST_F(PreviewWithMain, ItsStateChosenWhileMinimisedHoldsAtTheRestore) {
+    struct Case {
+        const char* name;
+        bool shown_before;
+        bool toggle_while_minimised;
+    };
+    for (const Case& c : {Case{"hidden before, untouched", false, false},
+                          Case{"shown before, untouched", true, false},
+                          Case{"shown before, hidden while minimised", true, true},
+                          Case{"hidden before, shown while minimised", false, true}}) {
+        if (Preview() == nullptr) {
+            TogglePreview();
+            TogglePreview();
+        }
+        if (form->PreviewShown() != c.shown_before)
+            TogglePreview();
+        const dw::WindowId id = robot.system().NativeOf(Preview()->Handle());
+        ShowWindow(form->Handle(), SW_MINIMIZE);
+        robot.Pump();
+        if (c.toggle_while_minimised)
+            TogglePreview();
+        robot.Pump();
+        ShowWindow(form->Handle(), SW_RESTORE);
+        robot.Pump();
+        const bool want = c.shown_before != c.toggle_while_minimised;
+        EXPECT_EQ(form->PreviewShown(), want) << c.name;
+        EXPECT_EQ(robot.backend().Visible(id), want) << c.name << ": on the screen";
+    }
+}
