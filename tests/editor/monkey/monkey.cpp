@@ -185,10 +185,10 @@ std::string Monkey::MouseEvent() {
 }
 
 std::string Monkey::KeyEvent() {
-    static constexpr int kKeys[] = {VK_TAB,  VK_LEFT,   VK_RIGHT, VK_UP,     VK_DOWN,   VK_HOME,
-                                    VK_END,  VK_DELETE, VK_BACK,  VK_RETURN, VK_ESCAPE, VK_F10,
-                                    VK_APPS, VK_INSERT, VK_SPACE, VK_PRIOR,  VK_NEXT,   'A',
-                                    'C',     'V',       'X',      'Z',       '0',       '5'};
+    static constexpr int kKeys[] = {
+        VK_TAB,    VK_LEFT,   VK_RIGHT, VK_UP,   VK_DOWN,   VK_HOME,  VK_END,   VK_DELETE, VK_BACK,
+        VK_RETURN, VK_ESCAPE, VK_F10,   VK_APPS, VK_INSERT, VK_SPACE, VK_PRIOR, VK_NEXT,   'A',
+        'C',       'V',       'X',      'Z',     '0',       '5',      'G',      'P'};
     const int roll = Uniform(0, 99);
     if (roll < 12) {
         // An accelerator: a caption's letter, or any letter; Alt+F4 rarely, since it closes.
