@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "display_reading.h"
 #include "platform/winapi/virtual_keys.h"
 
 namespace {
 
 using preview::DisplayLine;
+using preview_test::Content;
 
 // Keys as a user types them: upper-case letters are the keys that move the cursor (L R U D H E
 // for the arrows, Home and End), everything else a character.
@@ -42,18 +44,6 @@ void Press(DisplayLine& line, const std::string& keys) {
         if (command)
             preview::Apply(line, *command);
     }
-}
-
-// The two lines as text, '.' an empty cell, with '|' between them.
-std::string Content(const DisplayLine& line) {
-    std::string s;
-    for (int cell = 0; cell < preview::kCells; ++cell) {
-        if (cell == preview::kColumns)
-            s += '|';
-        const int glyph = line.Cell(cell);
-        s += glyph == preview::kEmpty ? '.' : static_cast<char>('0' + glyph);
-    }
-    return s;
 }
 
 struct KeyCase {

@@ -64,4 +64,15 @@ bool FrameIs(const PixelAt& pixel, int cell, uint32_t rgb) {
            All(pixel, {f.Right - 1, f.Top, f.Right, f.Bottom}, rgb);
 }
 
+std::string Content(const preview::DisplayLine& line) {
+    std::string s;
+    for (int cell = 0; cell < preview::kCells; ++cell) {
+        if (cell == preview::kColumns)
+            s += '|';
+        const int glyph = line.Cell(cell);
+        s += glyph == preview::kEmpty ? '.' : static_cast<char>('0' + glyph);
+    }
+    return s;
+}
+
 } // namespace preview_test

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/display_line.h"
 #include "editor/display_scheme.h"
 #include "platform/graphics/color.h"
 
@@ -25,5 +26,7 @@ std::string ExpectedDots(int value);
 bool GapsShowBacklight(const PixelAt& pixel, int cell, const preview::SchemeColours& colours);
 // Whether the 1 px line around a cell's character is all `rgb`.
 bool FrameIs(const PixelAt& pixel, int cell, uint32_t rgb);
+// The display's two lines as text, '.' an empty cell, with '|' between them.
+std::string Content(const preview::DisplayLine& line);
 
 } // namespace preview_test

@@ -17,6 +17,7 @@
 namespace {
 
 using preview::Scheme;
+using preview_test::Content;
 using preview_test::Rgb;
 
 const preview::Glyphs kGlyphs = {{
@@ -137,17 +138,6 @@ struct KeyCase {
     const char* content; // '.' an empty cell, '|' between the lines
     int cursor;
 };
-
-std::string Content(const preview::DisplayLine& line) {
-    std::string s;
-    for (int cell = 0; cell < preview::kCells; ++cell) {
-        if (cell == preview::kColumns)
-            s += '|';
-        const int glyph = line.Cell(cell);
-        s += glyph == preview::kEmpty ? '.' : static_cast<char>('0' + glyph);
-    }
-    return s;
-}
 
 TEST_F(DisplayViewTest, TheKeysChangeTheLineAndMoveTheDrawnCursor) {
     const KeyCase cases[] = {
