@@ -89,10 +89,14 @@ class WindowMenu(unittest.TestCase):
         if not shutil.which("openbox") or not os.path.exists("/etc/xdg/openbox/rc.xml"):
             skip_or_fail(self, "openbox is missing")
         w, h = self.start(window_manager=True, wm_config=rc_without_alt_space())
-        screen_w, screen_h = self.s.screen_size()
         self.s.key("alt+space")
         self.win.place()
         self.wait_menu("the program's own menu after Alt+Space")
+        self.maximise_with_x_and_close(h)
+
+    def maximise_with_x_and_close(self, h):
+        """With the window menu open: "x" maximises the window of height h, Alt+F4 ends it."""
+        screen_w, screen_h = self.s.screen_size()
         self.s.key("x")
 
         def maximised():
@@ -148,18 +152,7 @@ class WindowMenu(unittest.TestCase):
         self.assertEqual(shot.pixel(*bottom_right), BLACK, "the menu's bottom edge shows")
         self.assertEqual(shot.pixel(self.win.x + MENU[0] + 10, self.win.y + h + 60), FACE,
                          "the menu's face below the window")
-        self.s.key("x")
-
-        def maximised():
-            _, _, mw, mh = self.win.geometry()
-            return mw == screen_w and mh > h
-        try:
-            _wait_for("the window to fill the screen", maximised, timeout=10)
-        except E2EError:
-            raise E2EError(f"the window is {self.win.geometry()}, the screen "
-                           f"{screen_w}x{screen_h}")
-        self.s.key("alt+F4")
-        self.assertEqual(self.s.wait_exit(), 0)
+        self.maximise_with_x_and_close(h)
 
     def test_a_tiny_windows_menu_is_whole_on_the_screen_and_x_maximises(self):
         self.check_tiny_windows_menu(window_manager=False)
