@@ -23,6 +23,7 @@ constexpr milliseconds kStartupMs{10000};
 constexpr milliseconds kAnswerMs{500};
 constexpr milliseconds kEndMs{950};
 constexpr int kLookMs = 50;
+constexpr long kTickNs = 100'000'000;
 
 sigset_t Watched() {
     sigset_t set;
@@ -49,10 +50,14 @@ SignalWatch::SignalWatch(const std::string& display) {
     if (!display.empty())
         no_server_line_ = std::string(program_invocation_short_name) +
                           ": no X server answers at display \"" + display + "\"\n";
-    thread_ = std::thread([this] { Watch(); });
+    startup_by_ = Clock::now() + kStartupMs;
+    // Without a ticker the thread watches the start-up too.
+    if (!ArmTicker())
+        thread_ = std::thread([this] { Watch(); });
 }
 
 SignalWatch::~SignalWatch() {
+    DisarmTicker();
     stop_ = true;
     Wake();
     if (thread_.joinable())
@@ -69,7 +74,70 @@ void SignalWatch::StartupEnded(bool running) {
         sdl_running_ = running;
     }
     startup_ended_ = true;
+    if (ticker_) {
+        DisarmTicker();
+        thread_ = std::thread([this] { Watch(); });
+    }
     Wake();
+}
+
+bool SignalWatch::ArmTicker() {
+    struct sigaction action {};
+    action.sa_sigaction = OnTick;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    if (sigaction(SIGALRM, &action, &ticker_replaced_) != 0)
+        return false;
+    ticker_deadline_ns_ =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(startup_by_.time_since_epoch())
+            .count();
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGALRM;
+    event.sigev_value.sival_ptr = this;
+    timer_t timer{};
+    const itimerspec every{{0, kTickNs}, {0, kTickNs}};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
+        sigaction(SIGALRM, &ticker_replaced_, nullptr);
+        return false;
+    }
+    if (timer_settime(timer, 0, &every, nullptr) != 0) {
+        timer_delete(timer);
+        sigaction(SIGALRM, &ticker_replaced_, nullptr);
+        return false;
+    }
+    ticker_ = timer;
+    return true;
+}
+
+// Deleting the timer discards a tick it has queued, so the replaced action can come back.
+void SignalWatch::DisarmTicker() {
+    if (!ticker_)
+        return;
+    timer_delete(*ticker_);
+    ticker_.reset();
+    sigaction(SIGALRM, &ticker_replaced_, nullptr);
+}
+
+void SignalWatch::OnTick(int, siginfo_t* info, void*) {
+    if (info == nullptr || info->si_code != SI_TIMER)
+        return;
+    const auto* watch = static_cast<const SignalWatch*>(info->si_value.sival_ptr);
+    const int saved = errno;
+    sigset_t pending;
+    if (sigpending(&pending) == 0) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            if (sigismember(&pending, signal) == 1)
+                _exit(128 + signal);
+        }
+    }
+    timespec now{};
+    if (!watch->no_server_line_.empty() && clock_gettime(CLOCK_MONOTONIC, &now) == 0 &&
+        now.tv_sec * 1'000'000'000LL + now.tv_nsec >= watch->ticker_deadline_ns_) {
+        WriteAll(STDERR_FILENO, watch->no_server_line_.data(), watch->no_server_line_.size());
+        _exit(1);
+    }
+    errno = saved;
 }
 
 void SignalWatch::Answered() {
@@ -144,7 +212,6 @@ void SignalWatch::TakeSignal() {
 }
 
 void SignalWatch::Watch() {
-    startup_by_ = Clock::now() + kStartupMs;
     while (!stop_) {
         const Clock::time_point now = Clock::now();
         EndOverdue(now);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <signal.h>
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -17,8 +20,12 @@ namespace dw {
 // it is blocked, in a call to a stalled server most likely, and ends at once with 128 + the
 // signal's number; so does a second signal while the program closes.
 //
-// The same thread gives the start-up connection its time: XOpenDisplay waits for ever on a
-// server that accepts the connection and never answers.
+// Start-up, up to the end of SDL_Init, is watched by a timer signal instead: a thread makes
+// the C library lock every stdio call from then on, and Xlib reads the locale's Compose table
+// a character at a time in SDL_Init. Every 100 ms the timer's handler ends the process at once
+// when a signal is waiting (a start-up has nothing to save), and after 10 s when the start-up
+// connection has not come up: XOpenDisplay waits for ever on a server that accepts the
+// connection and never answers. The thread starts when SDL_Init returns.
 class SignalWatch {
 public:
     using Clock = std::chrono::steady_clock;
@@ -32,7 +39,7 @@ public:
     SignalWatch(const SignalWatch&) = delete;
     SignalWatch& operator=(const SignalWatch&) = delete;
 
-    // SDL_Init returned; `running`: SDL's queue takes events from now on.
+    // SDL_Init returned; `running`: SDL's queue takes events from now on. Starts the thread.
     void StartupEnded(bool running);
     // The loop took the quit event that a signal pushed.
     void Answered();
@@ -42,6 +49,9 @@ public:
     bool Signalled() const { return signalled_; }
 
 private:
+    static void OnTick(int, siginfo_t* info, void*);
+    bool ArmTicker();
+    void DisarmTicker();
     void Watch();
     void EndOverdue(Clock::time_point now) const;
     bool Connecting() const;
@@ -66,6 +76,11 @@ private:
     std::optional<Clock::time_point> answer_by_;
     std::optional<Clock::time_point> end_by_;
     Clock::time_point startup_by_;
+    // The start-up ticker: its timer, the action it replaced, its deadline in CLOCK_MONOTONIC
+    // nanoseconds (what its handler can read).
+    std::optional<timer_t> ticker_;
+    struct sigaction ticker_replaced_ {};
+    long long ticker_deadline_ns_ = 0;
     std::thread thread_;
 };
 
