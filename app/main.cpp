@@ -8,6 +8,8 @@
 #include "app/standard_streams.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/controls/application.h"
+#include "platform/graphics/font_engine.h"
+#include "platform/system/user_files.h"
 #include "platform/winapi/window_system.h"
 
 // What the operating system does before a GUI program's entry point: here, open the window
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
     OpenClosedStandardStreams();
     if (const auto code = dw::AnswerCommandLine(argc, argv))
         return *code;
+    // What the text looked like last time: a start that draws only that needs no FreeType.
+    dw::FontEngine& fonts = dw::FontEngine::Instance();
+    fonts.UseStore(dw::UserCacheFile("dotwright", "glyphs"));
     try {
         dw::WindowSystem::Start(dw::CreateSdlBackend());
     } catch (const std::exception& e) {
@@ -36,5 +41,7 @@ int main(int argc, char** argv) {
             code = 1;
     }
     dw::WindowSystem::Shutdown();
+    // With the window gone, so that no one waits for it.
+    fonts.SaveStore();
     return code;
 }

@@ -66,11 +66,12 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debug_package.cma
 # found at run time, so no library names them: Wine's bitmap "MS Sans Serif" and Liberation
 # Sans give the window its look (without them the button captions do not fit), DejaVu Sans
 # stands in for any other face.
-# fontconfig is opened at run time too, for a family the window does not use itself: its
-# version is the one of the newest call the program makes (FcConfigGetFilename).
+# fontconfig is opened at run time too, for a family the window does not use itself, and so is
+# FreeType, for what the glyph store does not hold: the version of each is the one of the
+# newest call the program makes (FcConfigGetFilename, FT_Reference_Face).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libfontconfig1 (>= 2.14.1), fonts-dejavu-core, fonts-liberation2, fonts-wine, xdg-utils")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS "libfreetype6 (>= 2.4.2), libfontconfig1 (>= 2.14.1), "
+       "fonts-dejavu-core, fonts-liberation2, fonts-wine, xdg-utils")
 # The file dates in the package come from SOURCE_DATE_EPOCH: the last commit's date unless the
 # caller set one, read when the package is made so a new commit needs no new configure.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/package/project_config.cmake)

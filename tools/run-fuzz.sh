@@ -13,7 +13,7 @@ seconds="${DW_FUZZ_SECONDS:-30}"
 jobs="${JOBS:-$(nproc)}"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(conversions number_edit form_reader bitmap icon pattern_text)
+    targets=(conversions number_edit form_reader bitmap icon pattern_text glyph_store)
 fi
 
 mkdir -p "$build"

@@ -8,17 +8,17 @@
 #include <tuple>
 #include <vector>
 
-#include <ft2build.h>
 #include <unistd.h>
-#include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
 
 #include "platform/graphics/font_file.h"
 #include "platform/graphics/fontconfig_library.h"
+#include "platform/graphics/freetype_library.h"
 #include "platform/graphics/glyph_cache.h"
+#include "platform/graphics/glyph_store.h"
 #include "platform/graphics/known_faces.h"
 #include "platform/system/ansi_string.h"
 #include "platform/system/exception.h"
+#include "platform/system/user_files.h"
 #include "platform/system/windows1252.h"
 
 namespace dw {
@@ -143,11 +143,11 @@ FcConfig* CreateConfig(const FontconfigLibrary& fc, bool own) {
 // The widest advance of a face's Windows-1252 characters, the face sized to a strike. The
 // metrics alone: rendering every glyph just for its width would cost more than the rest of
 // the font's set-up.
-int MaxStrikeAdvance(FT_Face face) {
+int MaxStrikeAdvance(const FreeTypeLibrary& ft, FT_Face face) {
     int widest = 0;
     for (int c = 0x20; c < 0x100; ++c) {
-        const FT_UInt index = FT_Get_Char_Index(face, Windows1252ToUnicode(c));
-        if (FT_Load_Glyph(face, index, FT_LOAD_BITMAP_METRICS_ONLY) == 0)
+        const FT_UInt index = ft.Get_Char_Index(face, Windows1252ToUnicode(c));
+        if (ft.Load_Glyph(face, index, FT_LOAD_BITMAP_METRICS_ONLY) == 0)
             widest = std::max(widest, static_cast<int>((face->glyph->advance.x + 32) >> 6));
     }
     return widest;
@@ -159,6 +159,21 @@ double Scaled(double units, double ppem, double units_per_em) {
 
 int Round(double v) {
     return static_cast<int>(std::lround(v));
+}
+
+// The store's file is this large at most: a run's few fonts take some tens of kilobytes.
+constexpr size_t kMaxStoreBytes = size_t{8} << 20;
+// The program as the store knows it: a new build may draw differently.
+constexpr const char* kProgram = "/proc/self/exe";
+
+std::string LibraryPath() {
+    const char* value = std::getenv("LD_LIBRARY_PATH");
+    return value != nullptr ? value : "";
+}
+
+bool SameRequest(const StoredFont& f, const FontRequest& r, const std::string& family) {
+    return f.height == r.height && f.bold == r.bold && f.italic == r.italic &&
+           f.underline == r.underline && f.strike_out == r.strike_out && f.family == family;
 }
 
 } // namespace
@@ -187,10 +202,11 @@ std::string OwnFontconfigRules() {
 }
 
 struct FontEngine::Impl {
-    using CacheKey = std::tuple<std::string, int, int, long, bool, bool>;
+    using CacheKey = GlyphSetKey;
     using FontKey = std::tuple<std::string, int, bool, bool, bool, bool>;
 
-    FT_Library library = nullptr;
+    // Started when a face must be measured or a glyph rendered.
+    std::unique_ptr<FreeTypeLibrary> freetype;
     // Opened and made when a request needs them: the window's own faces are found without.
     std::unique_ptr<FontconfigLibrary> fontconfig;
     FcConfig* config = nullptr;
@@ -201,19 +217,30 @@ struct FontEngine::Impl {
     std::map<CacheKey, std::unique_ptr<GlyphCache>> caches;
     std::map<FontKey, std::unique_ptr<FontHandle>> fonts;
 
-    Impl() {
-        if (FT_Init_FreeType(&library) != 0)
-            throw Exception("The font renderer cannot start");
-        own_config = UseOwnConfig();
-    }
+    // The glyph store: its file, what was read of it (none when it does not fit this
+    // program, renderer and font setup), the marks of the files looked at, and the fonts this
+    // run made that it can keep.
+    std::string store_path;
+    std::optional<GlyphStore> store;
+    std::map<std::string, std::optional<FileMark>> marks;
+    std::map<FontKey, StoredFont> kept;
+    // What the font being made read: the faces' files, whether the program's own setup
+    // chose them all (only then can the store answer the same request), its glyph set.
+    struct Making {
+        std::vector<std::string> depends;
+        bool keepable = false;
+        CacheKey set;
+    } making;
+
+    Impl() { own_config = UseOwnConfig(); }
 
     ~Impl() {
         // Handles point into the caches, and the caches' faces belong to the library.
         fonts.clear();
         caches.clear();
         for (auto& [key, face] : spare_faces)
-            FT_Done_Face(face);
-        FT_Done_FreeType(library);
+            freetype->Done_Face(face);
+        freetype.reset();
         if (config != nullptr)
             fontconfig->ConfigDestroy(config);
     }
@@ -226,24 +253,53 @@ struct FontEngine::Impl {
         return config;
     }
 
+    const FreeTypeLibrary& FreeType() {
+        if (!freetype)
+            freetype = FreeTypeLibrary::Open();
+        return *freetype;
+    }
+
+    const std::optional<FileMark>& Mark(const std::string& path) {
+        auto it = marks.find(path);
+        if (it == marks.end())
+            it = marks.emplace(path, FileMark::Of(path)).first;
+        return it->second;
+    }
+    // Whether the store's mark of a file is the file's now.
+    bool StoredFileHolds(const std::string& path) {
+        const FileMark* stored = store ? store->File(path) : nullptr;
+        const std::optional<FileMark>& now = Mark(path);
+        return stored != nullptr && now && *stored == *now;
+    }
+
     std::optional<Match> Find(const std::string& family, double pixels, bool bold, bool italic,
                               bool scalable_only);
-    FT_Face Open(const Match& m);
+    FT_Face Open(const std::string& file, int index);
+    GlyphCache::Renderer OpenSized(const CacheKey& key);
     const FaceInfo& Info(const Match& m);
-    GlyphCache& Cache(const Match& m, int strike, long size, bool embolden, bool oblique);
+    GlyphCache& Cache(const CacheKey& key);
     std::unique_ptr<FontHandle> Make(FontRequest request);
+    std::unique_ptr<FontHandle> MakeNew(FontRequest request);
+    std::unique_ptr<FontHandle> FromStore(const FontRequest& request, const std::string& family);
     std::unique_ptr<FontHandle> MakeStrike(FontRequest request, const Match& m,
                                            const FaceInfo& info, const Strike& strike);
     std::unique_ptr<FontHandle> MakeScalable(FontRequest request, const Match& m,
                                              const FaceInfo& info);
+    void ReadStore();
+    std::optional<GlyphStoreContents> StoreContents();
 };
 
 std::optional<Match> FontEngine::Impl::Find(const std::string& family, double pixels, bool bold,
                                             bool italic, bool scalable_only) {
     if (own_config) {
-        if (std::optional<KnownFace> known = FindKnownFace(family, bold, italic, scalable_only))
+        if (std::optional<KnownFace> known = FindKnownFace(family, bold, italic, scalable_only)) {
+            making.depends.push_back(known->file);
+            Mark(known->file);
             return Match{std::move(known->file), 0, known->weight, known->slant, false};
+        }
     }
+    // What fontconfig chooses depends on more than the store could check.
+    making.keepable = false;
     FcConfig* fc_config = Config();
     const FontconfigLibrary& fc = *fontconfig;
     FcPattern* pattern = fc.PatternCreate();
@@ -277,30 +333,58 @@ std::optional<Match> FontEngine::Impl::Find(const std::string& family, double pi
     return m;
 }
 
-FT_Face FontEngine::Impl::Open(const Match& m) {
-    if (auto it = spare_faces.find({m.file, m.index}); it != spare_faces.end()) {
+FT_Face FontEngine::Impl::Open(const std::string& file, int index) {
+    if (auto it = spare_faces.find({file, index}); it != spare_faces.end()) {
         FT_Face face = it->second;
         spare_faces.erase(it);
         return face;
     }
     FT_Face face = nullptr;
-    if (OpenFontFile(library, m.file, m.index, &face) != 0)
-        throw Exception("Cannot open the font file " + m.file);
+    if (OpenFontFile(FreeType(), file, index, &face) != 0)
+        throw Exception("Cannot open the font file " + file);
     return face;
+}
+
+// Bold and italic of the same size are drawn from the same face, sized the same: one face
+// and its tables for all of them.
+GlyphCache::Renderer FontEngine::Impl::OpenSized(const CacheKey& key) {
+    const FreeTypeLibrary& ft = FreeType();
+    for (const bool b : {false, true}) {
+        for (const bool o : {false, true}) {
+            CacheKey sibling = key;
+            sibling.embolden = b;
+            sibling.oblique = o;
+            const auto other = caches.find(sibling);
+            if (other == caches.end() || other->second->OpenedFace() == nullptr)
+                continue;
+            FT_Face shared = other->second->OpenedFace();
+            ft.Reference_Face(shared);
+            return {&ft, shared};
+        }
+    }
+    FT_Face face = Open(key.file, key.index);
+    const FT_Error error = key.strike >= 0 ? ft.Select_Size(face, key.strike)
+                                           : ft.Set_Char_Size(face, 0, key.size, 72, 72);
+    if (error != 0) {
+        ft.Done_Face(face);
+        throw Exception("Cannot size the font file " + key.file);
+    }
+    return {&ft, face};
 }
 
 const FaceInfo& FontEngine::Impl::Info(const Match& m) {
     const auto key = std::make_pair(m.file, m.index);
     if (auto it = faces.find(key); it != faces.end())
         return it->second;
-    FT_Face face = Open(m);
+    const FreeTypeLibrary& ft = FreeType();
+    FT_Face face = Open(m.file, m.index);
     FaceInfo info;
     info.family = Utf8ToWindows1252(face->family_name ? face->family_name : "");
     info.scalable = FT_IS_SCALABLE(face);
     info.units_per_em = face->units_per_EM > 0 ? face->units_per_EM : 1;
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
-    const auto* post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face, FT_SFNT_POST));
+    const auto* os2 = static_cast<const TT_OS2*>(ft.Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(ft.Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const auto* post = static_cast<const TT_Postscript*>(ft.Get_Sfnt_Table(face, FT_SFNT_POST));
     if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
         // Windows sizes a TrueType cell by these two.
         info.ascent = os2->usWinAscent;
@@ -328,7 +412,7 @@ const FaceInfo& FontEngine::Impl::Info(const Match& m) {
         info.underline_thickness = post->underlineThickness;
     }
     for (int i = 0; i < face->num_fixed_sizes; ++i) {
-        if (FT_Select_Size(face, i) != 0)
+        if (ft.Select_Size(face, i) != 0)
             continue;
         Strike s;
         s.index = i;
@@ -338,8 +422,8 @@ const FaceInfo& FontEngine::Impl::Info(const Match& m) {
         // A strike file carries no internal leading. As in Windows' raster faces, it is the
         // room above the capitals, and the rest of the cell is the character height.
         s.em = s.cell;
-        const FT_UInt capital = FT_Get_Char_Index(face, 'H');
-        if (capital != 0 && FT_Load_Glyph(face, capital, FT_LOAD_DEFAULT) == 0 &&
+        const FT_UInt capital = ft.Get_Char_Index(face, 'H');
+        if (capital != 0 && ft.Load_Glyph(face, capital, FT_LOAD_DEFAULT) == 0 &&
             face->glyph->bitmap_top > 0 && face->glyph->bitmap_top <= s.ascent)
             s.em = s.cell - (s.ascent - face->glyph->bitmap_top);
         info.strikes.push_back(s);
@@ -348,38 +432,64 @@ const FaceInfo& FontEngine::Impl::Info(const Match& m) {
     return faces.emplace(key, std::move(info)).first->second;
 }
 
-GlyphCache& FontEngine::Impl::Cache(const Match& m, int strike, long size, bool embolden,
-                                    bool oblique) {
-    const CacheKey key{m.file, m.index, strike, size, embolden, oblique};
+GlyphCache& FontEngine::Impl::Cache(const CacheKey& key) {
+    making.set = key;
     if (auto it = caches.find(key); it != caches.end())
         return *it->second;
-    // Bold and italic of the same size are drawn from the same face, sized the same: one face
-    // and its tables for all of them.
-    for (const bool b : {false, true}) {
-        for (const bool o : {false, true}) {
-            const auto other = caches.find(CacheKey{m.file, m.index, strike, size, b, o});
-            if (other == caches.end())
-                continue;
-            FT_Face shared = other->second->Face();
-            FT_Reference_Face(shared);
-            auto cache = std::make_unique<GlyphCache>(shared, strike >= 0, embolden, oblique);
-            return *caches.emplace(key, std::move(cache)).first->second;
-        }
+    auto cache = std::make_unique<GlyphCache>([this, key] { return OpenSized(key); },
+                                              key.strike >= 0, key.embolden, key.oblique);
+    if (store && StoredFileHolds(key.file)) {
+        if (const std::optional<size_t> set = store->FindSet(key))
+            cache->UseStored(&*store, *set);
     }
-    FT_Face face = Open(m);
-    const FT_Error error =
-        strike >= 0 ? FT_Select_Size(face, strike) : FT_Set_Char_Size(face, 0, size, 72, 72);
-    if (error != 0) {
-        FT_Done_Face(face);
-        throw Exception("Cannot size the font file " + m.file);
-    }
-    auto cache = std::make_unique<GlyphCache>(face, strike >= 0, embolden, oblique);
     return *caches.emplace(key, std::move(cache)).first->second;
 }
 
 std::unique_ptr<FontHandle> FontEngine::Impl::Make(FontRequest request) {
     if (request.height == 0)
         request.height = kDefaultHeight;
+    const std::string family = LowerCase(request.family);
+    if (std::unique_ptr<FontHandle> stored = FromStore(request, family))
+        return stored;
+    making = Making{};
+    making.keepable = own_config && !store_path.empty();
+    std::unique_ptr<FontHandle> made = MakeNew(request);
+    if (making.keepable) {
+        StoredFont f{family,          request.height,    request.bold,
+                     request.italic,  request.underline, request.strike_out,
+                     making.depends,  made->FaceName(),  made->BitmapStrike(),
+                     made->Metrics(), making.set};
+        kept[FontKey{family, request.height, request.bold, request.italic, request.underline,
+                     request.strike_out}] = std::move(f);
+    }
+    return made;
+}
+
+// The font as the store keeps it, when every file its making read is as it was.
+std::unique_ptr<FontHandle> FontEngine::Impl::FromStore(const FontRequest& request,
+                                                        const std::string& family) {
+    if (!store)
+        return nullptr;
+    const auto& stored = store->Fonts();
+    const auto f = std::find_if(stored.begin(), stored.end(), [&](const StoredFont& s) {
+        return SameRequest(s, request, family);
+    });
+    if (f == stored.end() || !store->FindSet(f->glyphs))
+        return nullptr;
+    for (const std::string& file : f->depends) {
+        if (!StoredFileHolds(file))
+            return nullptr;
+    }
+    if (!StoredFileHolds(f->glyphs.file))
+        return nullptr;
+    GlyphCache& glyphs = Cache(f->glyphs);
+    kept[FontKey{family, request.height, request.bold, request.italic, request.underline,
+                 request.strike_out}] = *f;
+    return std::make_unique<FontHandle>(request, f->face_name, f->bitmap_strike, f->metrics,
+                                        &glyphs);
+}
+
+std::unique_ptr<FontHandle> FontEngine::Impl::MakeNew(FontRequest request) {
     const double pixels = std::abs(static_cast<double>(request.height));
     if (std::optional<Match> m =
             Find(request.family, pixels, request.bold, request.italic, false)) {
@@ -407,10 +517,14 @@ std::unique_ptr<FontHandle> FontEngine::Impl::MakeStrike(FontRequest request, co
                                                          const Strike& strike) {
     // fontconfig marks a synthetic bold both ways: asking to embolden, and by the weight.
     const bool embolden = request.bold && (m.embolden || m.weight < FC_WEIGHT_DEMIBOLD);
-    GlyphCache& glyphs = Cache(m, strike.index, 0, embolden, false);
+    GlyphCache& glyphs = Cache(CacheKey{m.file, m.index, strike.index, 0, embolden, false});
     // The cache's face is sized to this strike.
-    if (strike.max_advance == kUnmeasured)
-        strike.max_advance = MaxStrikeAdvance(glyphs.Face());
+    if (strike.max_advance == kUnmeasured) {
+        FT_Face face = glyphs.Face();
+        if (face == nullptr)
+            throw Exception("Cannot open the font file " + m.file);
+        strike.max_advance = MaxStrikeAdvance(FreeType(), face);
+    }
     FontMetrics fm;
     fm.ascent = strike.ascent;
     fm.descent = strike.cell - strike.ascent;
@@ -442,7 +556,8 @@ std::unique_ptr<FontHandle> FontEngine::Impl::MakeScalable(FontRequest request, 
     }
     const bool embolden = m.embolden || (request.bold && m.weight < FC_WEIGHT_DEMIBOLD);
     const bool oblique = request.italic && m.slant == FC_SLANT_ROMAN;
-    GlyphCache& glyphs = Cache(m, -1, std::lround(ppem * 64), embolden, oblique);
+    GlyphCache& glyphs =
+        Cache(CacheKey{m.file, m.index, -1, std::lround(ppem * 64), embolden, oblique});
     const double upem = info.units_per_em;
     fm.internal_leading = std::max(0, fm.ascent + fm.descent - em);
     fm.external_leading = Round(Scaled(info.external_leading, ppem, upem));
@@ -458,7 +573,93 @@ std::unique_ptr<FontHandle> FontEngine::Impl::MakeScalable(FontRequest request, 
     return std::make_unique<FontHandle>(std::move(request), info.family, false, fm, &glyphs);
 }
 
+void FontEngine::Impl::ReadStore() {
+    store.reset();
+    if (!own_config)
+        return;
+    std::optional<std::string> bytes = ReadWholeFile(store_path, kMaxStoreBytes);
+    if (!bytes)
+        return;
+    store = GlyphStore::Read(std::move(*bytes));
+    if (!store)
+        return;
+    // Another build of the program, or another FreeType, may draw the same face otherwise.
+    const std::optional<FileMark> program = FileMark::Of(kProgram);
+    const std::optional<FileMark> renderer = FileMark::Of(store->Renderer().path);
+    if (!program || *program != store->Program() || !renderer || *renderer != store->Renderer() ||
+        store->LibraryPath() != LibraryPath())
+        store.reset();
+}
+
+// What this run made or read of the store, every glyph of it; none when a file is gone.
+std::optional<GlyphStoreContents> FontEngine::Impl::StoreContents() {
+    GlyphStoreContents c;
+    const std::optional<FileMark> program = FileMark::Of(kProgram);
+    const std::optional<FileMark> renderer = FileMark::Of(freetype->path);
+    if (!program || !renderer)
+        return std::nullopt;
+    c.program = *program;
+    c.renderer = *renderer;
+    c.library_path = LibraryPath();
+    std::map<std::string, FileMark> files;
+    auto known = [&](const std::string& path) {
+        const std::optional<FileMark>& m = Mark(path);
+        if (m)
+            files.emplace(path, *m);
+        return m.has_value();
+    };
+    // The stored fonts this run did not ask for stay, while their files are as they were.
+    if (store) {
+        for (const StoredFont& f : store->Fonts()) {
+            const FontKey key{f.family, f.height, f.bold, f.italic, f.underline, f.strike_out};
+            if (kept.count(key) == 0 && store->FindSet(f.glyphs) &&
+                std::all_of(f.depends.begin(), f.depends.end(),
+                            [this](const std::string& d) { return StoredFileHolds(d); }) &&
+                StoredFileHolds(f.glyphs.file))
+                kept.emplace(key, f);
+        }
+    }
+    std::map<CacheKey, bool> sets;
+    for (auto& [key, f] : kept) {
+        if (!std::all_of(f.depends.begin(), f.depends.end(), known) || !known(f.glyphs.file))
+            continue;
+        c.fonts.push_back(f);
+        sets.emplace(f.glyphs, true);
+    }
+    for (const auto& [key, wanted] : sets) {
+        std::vector<Glyph> glyphs;
+        GlyphCache& cache = Cache(key);
+        for (int ch = 0; ch < 256; ++ch)
+            glyphs.push_back(cache.Get(static_cast<unsigned char>(ch)));
+        c.sets.emplace_back(key, std::move(glyphs));
+    }
+    for (auto& [path, mark] : files)
+        c.files.push_back(std::move(mark));
+    return c;
+}
+
 FontEngine::FontEngine() : impl_(std::make_unique<Impl>()) {}
+
+void FontEngine::UseStore(const std::string& path) {
+    impl_->store_path = path;
+    impl_->ReadStore();
+}
+
+void FontEngine::SaveStore() {
+    // Without FreeType, all that was drawn came from the store, and it holds it all still.
+    if (impl_->store_path.empty() || !impl_->freetype || impl_->kept.empty())
+        return;
+    try {
+        if (std::optional<GlyphStoreContents> contents = impl_->StoreContents())
+            ReplaceFile(impl_->store_path, GlyphStore::Encode(*contents));
+    } catch (const std::exception&) {
+        // Short of memory at the end: the next run renders again.
+    }
+}
+
+bool FontEngine::RendererStarted() const {
+    return impl_->freetype != nullptr;
+}
 
 FontEngine::~FontEngine() = default;
 

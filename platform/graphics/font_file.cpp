@@ -94,7 +94,8 @@ void Close(FT_Stream stream) {
 
 } // namespace
 
-FT_Error OpenFontFile(FT_Library library, const std::string& path, long index, FT_Face* face) {
+FT_Error OpenFontFile(const FreeTypeLibrary& freetype, const std::string& path, long index,
+                      FT_Face* face) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return FT_Err_Cannot_Open_Resource;
@@ -113,7 +114,7 @@ FT_Error OpenFontFile(FT_Library library, const std::string& path, long index, F
     args.flags = FT_OPEN_STREAM;
     args.stream = &file->stream;
     // FreeType closes the stream itself when it fails, and when the face is done.
-    return FT_Open_Face(library, &args, index, face);
+    return freetype.Open_Face(freetype.library, &args, index, face);
 }
 
 } // namespace dw

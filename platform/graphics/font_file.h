@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "platform/graphics/freetype_library.h"
 
 namespace dw {
 
 // Opens a face of a font file that reads the file as the face needs it. FreeType's own way maps
 // the whole file, and the kernel then counts the pages around each one read as the program's.
 // The face owns the file: FT_Done_Face closes it. Returns FreeType's error code.
-FT_Error OpenFontFile(FT_Library library, const std::string& path, long index, FT_Face* face);
+FT_Error OpenFontFile(const FreeTypeLibrary& freetype, const std::string& path, long index,
+                      FT_Face* face);
 
 } // namespace dw

@@ -1,54 +1,32 @@
 #include "platform/graphics/fontconfig_library.h"
 
-#include <dlfcn.h>
-
-#include <string>
-
-#include "platform/system/exception.h"
+#include "platform/graphics/shared_library.h"
 
 namespace dw {
 
-namespace {
-
-// The library of the ABI the headers describe.
-constexpr const char* kLibrary = "libfontconfig.so.1";
-
-template <class Call> void Bind(void* library, const char* name, Call& call) {
-    call = reinterpret_cast<Call>(dlsym(library, name));
-    if (call == nullptr)
-        throw Exception(std::string("The font library ") + kLibrary + " lacks " + name);
-}
-
-} // namespace
-
 std::unique_ptr<FontconfigLibrary> FontconfigLibrary::Open() {
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        const char* why = dlerror();
-        throw Exception(std::string("The font library ") + kLibrary + " cannot be loaded" +
-                        (why ? std::string(": ") + why : std::string()) +
-                        ".\nInstall Debian's libfontconfig1");
-    }
+    // The library of the ABI the headers describe.
+    const SharedLibrary library("libfontconfig.so.1", "libfontconfig1");
     auto fc = std::make_unique<FontconfigLibrary>();
-    Bind(library, "FcConfigCreate", fc->ConfigCreate);
-    Bind(library, "FcConfigDestroy", fc->ConfigDestroy);
-    Bind(library, "FcConfigGetFilename", fc->ConfigGetFilename);
-    Bind(library, "FcConfigParseAndLoadFromMemory", fc->ConfigParseAndLoadFromMemory);
-    Bind(library, "FcConfigBuildFonts", fc->ConfigBuildFonts);
-    Bind(library, "FcConfigAppFontAddDir", fc->ConfigAppFontAddDir);
-    Bind(library, "FcConfigSubstitute", fc->ConfigSubstitute);
-    Bind(library, "FcDefaultSubstitute", fc->DefaultSubstitute);
-    Bind(library, "FcFontMatch", fc->FontMatch);
-    Bind(library, "FcStrFree", fc->StrFree);
-    Bind(library, "FcPatternCreate", fc->PatternCreate);
-    Bind(library, "FcPatternDestroy", fc->PatternDestroy);
-    Bind(library, "FcPatternAddString", fc->PatternAddString);
-    Bind(library, "FcPatternAddDouble", fc->PatternAddDouble);
-    Bind(library, "FcPatternAddInteger", fc->PatternAddInteger);
-    Bind(library, "FcPatternAddBool", fc->PatternAddBool);
-    Bind(library, "FcPatternGetString", fc->PatternGetString);
-    Bind(library, "FcPatternGetInteger", fc->PatternGetInteger);
-    Bind(library, "FcPatternGetBool", fc->PatternGetBool);
+    library.Bind("FcConfigCreate", fc->ConfigCreate);
+    library.Bind("FcConfigDestroy", fc->ConfigDestroy);
+    library.Bind("FcConfigGetFilename", fc->ConfigGetFilename);
+    library.Bind("FcConfigParseAndLoadFromMemory", fc->ConfigParseAndLoadFromMemory);
+    library.Bind("FcConfigBuildFonts", fc->ConfigBuildFonts);
+    library.Bind("FcConfigAppFontAddDir", fc->ConfigAppFontAddDir);
+    library.Bind("FcConfigSubstitute", fc->ConfigSubstitute);
+    library.Bind("FcDefaultSubstitute", fc->DefaultSubstitute);
+    library.Bind("FcFontMatch", fc->FontMatch);
+    library.Bind("FcStrFree", fc->StrFree);
+    library.Bind("FcPatternCreate", fc->PatternCreate);
+    library.Bind("FcPatternDestroy", fc->PatternDestroy);
+    library.Bind("FcPatternAddString", fc->PatternAddString);
+    library.Bind("FcPatternAddDouble", fc->PatternAddDouble);
+    library.Bind("FcPatternAddInteger", fc->PatternAddInteger);
+    library.Bind("FcPatternAddBool", fc->PatternAddBool);
+    library.Bind("FcPatternGetString", fc->PatternGetString);
+    library.Bind("FcPatternGetInteger", fc->PatternGetInteger);
+    library.Bind("FcPatternGetBool", fc->PatternGetBool);
     return fc;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include FT_SYNTHESIS_H
-
+#include "platform/graphics/glyph_store.h"
+#include "platform/system/exception.h"
 #include "platform/system/windows1252.h"
 
 namespace dw {
@@ -44,39 +44,63 @@ void DrawTwiceOnePixelApart(Glyph& g) {
 
 } // namespace
 
-GlyphCache::GlyphCache(FT_Face face, bool strike, bool embolden, bool oblique)
-    : face_(face), strike_(strike), embolden_(embolden), oblique_(oblique) {}
+GlyphCache::GlyphCache(Opener open, bool strike, bool embolden, bool oblique)
+    : open_(std::move(open)), strike_(strike), embolden_(embolden), oblique_(oblique) {}
 
 GlyphCache::~GlyphCache() {
-    FT_Done_Face(face_);
+    if (renderer_.face != nullptr)
+        renderer_.freetype->Done_Face(renderer_.face);
+}
+
+void GlyphCache::UseStored(const GlyphStore* store, size_t set) {
+    store_ = store;
+    stored_set_ = set;
+}
+
+FT_Face GlyphCache::Face() {
+    if (!opened_) {
+        opened_ = true;
+        // A face that cannot be opened draws nothing: it was there when the font was made,
+        // and a paint has no one to tell.
+        try {
+            renderer_ = open_();
+        } catch (const Exception&) {
+            renderer_ = {};
+        }
+    }
+    return renderer_.face;
 }
 
 const Glyph& GlyphCache::Get(unsigned char c) {
     if (!loaded_[c]) {
-        glyphs_.push_back(Render(c));
+        glyphs_.push_back(store_ != nullptr ? store_->SetGlyph(stored_set_, c) : Render(c));
         slot_[c] = static_cast<uint8_t>(glyphs_.size() - 1);
         loaded_[c] = true;
     }
     return glyphs_[slot_[c]];
 }
 
-Glyph GlyphCache::Render(unsigned char c) const {
+Glyph GlyphCache::Render(unsigned char c) {
     Glyph g;
-    const FT_UInt index = FT_Get_Char_Index(face_, Windows1252ToUnicode(c));
+    FT_Face face = Face();
+    if (face == nullptr)
+        return g;
+    const FreeTypeLibrary& ft = *renderer_.freetype;
+    const FT_UInt index = ft.Get_Char_Index(face, Windows1252ToUnicode(c));
     // Strikes come as they are. Outlines are drawn as the classic desktop drew them, beside
     // its bitmap faces: fully hinted for one-bit output, so stems are whole pixels, no greys.
     const FT_Int32 flags =
         strike_ ? FT_LOAD_DEFAULT : FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO;
-    if (FT_Load_Glyph(face_, index, flags) != 0)
+    if (ft.Load_Glyph(face, index, flags) != 0)
         return g;
-    FT_GlyphSlot slot = face_->glyph;
+    FT_GlyphSlot slot = face->glyph;
     if (!strike_) {
         if (oblique_)
-            FT_GlyphSlot_Oblique(slot);
+            ft.GlyphSlot_Oblique(slot);
         if (embolden_)
-            FT_GlyphSlot_Embolden(slot);
+            ft.GlyphSlot_Embolden(slot);
     }
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && ft.Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
         return g;
 
     const FT_Bitmap& bm = slot->bitmap;

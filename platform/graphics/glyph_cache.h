@@ -3,43 +3,53 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <vector>
+#include <functional>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "platform/graphics/freetype_library.h"
+#include "platform/graphics/glyph.h"
 
 namespace dw {
 
-// One rendered character, placed relative to the pen position on the baseline.
-struct Glyph {
-    int left = 0; // columns from the pen position to the first column of the bitmap
-    int top = 0;  // rows from the baseline up to the first row of the bitmap
-    int width = 0;
-    int rows = 0;
-    int advance = 0;
-    std::vector<uint8_t> coverage; // width * rows values, 0 (none) or 255 (full)
-};
+class GlyphStore;
 
-// A face at one size and the Windows-1252 glyphs rendered from it so far. It holds a reference
-// to the face, which comes already sized: a selected bitmap strike or a character size; caches
-// of one size in other styles may share it.
+// A face at one size and the Windows-1252 glyphs drawn from it so far: read from the glyph
+// store where it holds them, rendered otherwise. The face is opened when a glyph is first
+// rendered, so a cache that the store serves never starts FreeType; it comes already sized
+// (a selected bitmap strike or a character size), and caches of one size in other styles may
+// share it. The cache holds a reference to it.
 class GlyphCache {
 public:
-    GlyphCache(FT_Face face, bool strike, bool embolden, bool oblique);
+    struct Renderer {
+        const FreeTypeLibrary* freetype = nullptr;
+        FT_Face face = nullptr;
+    };
+    // Gives the sized face, or throws Exception when it cannot.
+    using Opener = std::function<Renderer()>;
+
+    GlyphCache(Opener open, bool strike, bool embolden, bool oblique);
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
+    // The glyphs of `set` in `store`, which outlives the cache, before any is rendered.
+    void UseStored(const GlyphStore* store, size_t set);
     const Glyph& Get(unsigned char c);
-    FT_Face Face() const { return face_; }
+    // The face, opened if it is not yet; null when it cannot be.
+    FT_Face Face();
+    // The face if opened, else null.
+    FT_Face OpenedFace() const { return renderer_.face; }
 
 private:
-    Glyph Render(unsigned char c) const;
+    Glyph Render(unsigned char c);
 
-    FT_Face face_;
+    Opener open_;
+    bool opened_ = false;
+    Renderer renderer_;
     bool strike_;
     bool embolden_;
     bool oblique_;
+    const GlyphStore* store_ = nullptr;
+    size_t stored_set_ = 0;
     // Only what is drawn: a window shows a few dozen of the 256 characters. A deque keeps the
     // glyphs handed out where they are.
     std::deque<Glyph> glyphs_;

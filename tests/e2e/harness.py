@@ -227,6 +227,10 @@ class Session:
         self.env.pop("SDL_VIDEODRIVER", None)
         # The window at its own size, whatever scale the desktop running the tests has.
         self.env["DOTWRIGHT_SCALE"] = "1"
+        # What the program keeps between runs stays in the session: its first start is a first
+        # start, whatever ran before on this machine.
+        self.cache_home = os.path.join(self._tmp.name, "cache")
+        self.env["XDG_CACHE_HOME"] = self.cache_home
 
     def _start_window_manager(self, config=None):
         """Starts openbox; `config`, when given, is the text of its rc.xml."""

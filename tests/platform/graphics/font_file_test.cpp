@@ -8,10 +8,11 @@
 
 namespace {
 
+// The program's calls, from the library it opens; the mapped faces to compare with are made
+// by the same library, linked.
 struct Library {
-    FT_Library library = nullptr;
-    Library() { FT_Init_FreeType(&library); }
-    ~Library() { FT_Done_FreeType(library); }
+    std::unique_ptr<dw::FreeTypeLibrary> ft = dw::FreeTypeLibrary::Open();
+    FT_Library library = ft->library;
 };
 
 struct Rendered {
@@ -60,7 +61,7 @@ TEST(FontFile, AFaceReadAsNeededDrawsAsAMappedOne) {
         ++tried;
         FT_Face mapped = nullptr, read = nullptr;
         ASSERT_EQ(FT_New_Face(lib.library, file.c_str(), 0, &mapped), 0) << file;
-        ASSERT_EQ(dw::OpenFontFile(lib.library, file, 0, &read), 0) << file;
+        ASSERT_EQ(dw::OpenFontFile(*lib.ft, file, 0, &read), 0) << file;
         EXPECT_EQ(read->num_glyphs, mapped->num_glyphs) << file;
         ASSERT_EQ(read->num_fixed_sizes, mapped->num_fixed_sizes) << file;
         for (int strike = mapped->num_fixed_sizes > 0 ? 0 : -1; strike < mapped->num_fixed_sizes;
@@ -82,7 +83,7 @@ TEST(FontFile, WhatIsNoFontFailsAndLeavesNothingOpen) {
     Library lib;
     for (const std::string& path : cases) {
         FT_Face face = nullptr;
-        EXPECT_NE(dw::OpenFontFile(lib.library, path, 0, &face), 0) << path;
+        EXPECT_NE(dw::OpenFontFile(*lib.ft, path, 0, &face), 0) << path;
         EXPECT_EQ(face, nullptr) << path;
     }
 }

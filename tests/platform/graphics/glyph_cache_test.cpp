@@ -1,6 +1,7 @@
 #include "platform/graphics/glyph_cache.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,16 +15,16 @@ namespace {
 TEST(GlyphCache, ABoldStrikeIsTheRegularGlyphDrawnTwiceOnePixelApart) {
     if (!HaveWineSansSerif())
         GTEST_SKIP() << "fonts-wine is not installed";
-    FT_Library library = nullptr;
-    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    const std::unique_ptr<dw::FreeTypeLibrary> ft = dw::FreeTypeLibrary::Open();
     FT_Face face = nullptr;
-    ASSERT_EQ(FT_New_Face(library, "/usr/share/wine/fonts/ms_sans_serif.ttf", 0, &face), 0);
+    ASSERT_EQ(FT_New_Face(ft->library, "/usr/share/wine/fonts/ms_sans_serif.ttf", 0, &face), 0);
     ASSERT_GT(face->num_fixed_sizes, 0);
     ASSERT_EQ(FT_Select_Size(face, 0), 0);
     FT_Reference_Face(face);
+    const auto opener = [&ft, face] { return dw::GlyphCache::Renderer{ft.get(), face}; };
     {
-        dw::GlyphCache regular(face, true, false, false);
-        dw::GlyphCache bold(face, true, true, false);
+        dw::GlyphCache regular(opener, true, false, false);
+        dw::GlyphCache bold(opener, true, true, false);
         for (unsigned char c : std::string("A1|W .")) {
             const dw::Glyph& r = regular.Get(c);
             const dw::Glyph& b = bold.Get(c);
@@ -49,7 +50,6 @@ TEST(GlyphCache, ABoldStrikeIsTheRegularGlyphDrawnTwiceOnePixelApart) {
         // A glyph with ink is drawn at all, so the comparison above compares something.
         EXPECT_GT(regular.Get('W').width, 0);
     }
-    FT_Done_FreeType(library);
 }
 
 } // namespace
