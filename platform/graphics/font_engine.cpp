@@ -628,6 +628,7 @@ std::optional<GlyphStoreContents> FontEngine::Impl::StoreContents() {
     }
     for (const auto& [key, wanted] : sets) {
         std::vector<Glyph> glyphs;
+        glyphs.reserve(256);
         GlyphCache& cache = Cache(key);
         for (int ch = 0; ch < 256; ++ch)
             glyphs.push_back(cache.Get(static_cast<unsigned char>(ch)));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/graphics/font_handle.h"
@@ -34,7 +34,11 @@ struct GlyphSetKey {
     long size = 0;   // an outline's size in 26.6 pixels
     bool embolden = false;
     bool oblique = false;
-    auto operator<=>(const GlyphSetKey&) const = default;
+    bool operator==(const GlyphSetKey&) const = default;
+    bool operator<(const GlyphSetKey& o) const {
+        return std::tie(file, index, strike, size, embolden, oblique) <
+               std::tie(o.file, o.index, o.strike, o.size, o.embolden, o.oblique);
+    }
 };
 
 // A font the engine made: the request's key, the files its choice of face read, and what the

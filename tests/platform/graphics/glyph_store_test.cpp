@@ -272,9 +272,9 @@ TEST_F(StoreFixture, AStoreThatNoLongerFitsIsRenderedAnewAndRewritten) {
                 have = have || key == f.glyphs;
             if (have)
                 continue;
-            std::vector<dw::Glyph> glyphs;
+            std::vector<dw::Glyph> glyphs(256);
             for (int ch = 0; ch < 256; ++ch)
-                glyphs.push_back(store.SetGlyph(set, static_cast<unsigned char>(ch)));
+                glyphs[ch] = store.SetGlyph(set, static_cast<unsigned char>(ch));
             c.sets.emplace_back(f.glyphs, std::move(glyphs));
         }
         change(c);
