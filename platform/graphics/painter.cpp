@@ -40,26 +40,39 @@ Painter::Painter(const DeviceContext& dc, const TRect& clip) : Painter(dc) {
     clip_ = clip_.Intersect(clip.Offset(origin_.x, origin_.y));
 }
 
+namespace {
+
+void FillRow(uint32_t* row, int left, int right, uint32_t rgb, int rop2) {
+    const auto width = static_cast<size_t>(right - left);
+    // Lines and edges are fills a few pixels wide, row by row: those without a call.
+    if (rop2 == R2_COPYPEN && width < 8)
+        std::fill_n(row + left, width, rgb);
+    else if (rop2 == R2_COPYPEN)
+        FillPixels(row + left, width, rgb);
+    else
+        for (int x = left; x < right; ++x)
+            row[x] = ApplyRop2(rop2, rgb, row[x]);
+}
+
+} // namespace
+
 void Painter::Fill(const TRect& r, uint32_t rgb, int rop2) {
     const TRect c = r.Offset(origin_.x, origin_.y).Intersect(clip_);
     if (c.IsEmpty())
         return;
-    const auto width = static_cast<size_t>(c.Right - c.Left);
-    for (int y = c.Top; y < c.Bottom; ++y) {
-        uint32_t* row = raster_->Row(y);
-        // Lines and edges are fills a few pixels wide, row by row: those without a call.
-        if (rop2 == R2_COPYPEN && width < 8)
-            std::fill_n(row + c.Left, width, rgb);
-        else if (rop2 == R2_COPYPEN)
-            FillPixels(row + c.Left, width, rgb);
-        else
-            for (int x = c.Left; x < c.Right; ++x)
-                row[x] = ApplyRop2(rop2, rgb, row[x]);
-    }
+    for (int y = c.Top; y < c.Bottom; ++y)
+        FillRow(raster_->Row(y), c.Left, c.Right, rgb, rop2);
 }
 
+// A shape is drawn a row at a time, so a row is clipped on its own.
 void Painter::Span(int y, int x0, int x1, uint32_t rgb, int rop2) {
-    Fill({x0, y, x1, y + 1}, rgb, rop2);
+    y += origin_.y;
+    if (y < clip_.Top || y >= clip_.Bottom)
+        return;
+    x0 = std::max(x0 + origin_.x, clip_.Left);
+    x1 = std::min(x1 + origin_.x, clip_.Right);
+    if (x0 < x1)
+        FillRow(raster_->Row(y), x0, x1, rgb, rop2);
 }
 
 void Painter::Plot(int x, int y, uint32_t rgb, int rop2) {
