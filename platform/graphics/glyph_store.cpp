@@ -10,7 +10,7 @@ namespace dw {
 namespace {
 
 constexpr char kMagic[8] = {'D', 'W', 'G', 'L', 'Y', 'P', 'H', 'S'};
-// Bumped whenever what the engine draws from the same face changes, or the layout below.
+// Bumped when the layout below changes; a rebuilt program passes over old stores by itself.
 constexpr uint32_t kVersion = 1;
 constexpr size_t kHeader = sizeof kMagic + 4 + 8 + 8;
 
