@@ -60,15 +60,15 @@ void PutObject(std::string& out, const FormObject& object) {
         PutObject(out, child);
 }
 
+// Takes the data apart from `pos` on, moving it past what it reads.
 class Reader {
 public:
-    explicit Reader(std::string_view data) : data_(data) {}
+    Reader(std::string_view data, size_t& pos) : data_(data), pos_(pos) {}
 
     FormObject Object(int depth);
+    // Walks an object as Object reads it, building nothing.
+    void Check(int depth);
     bool AtEnd() const { return pos_ == data_.size(); }
-
-private:
-    [[noreturn]] static void Fail() { throw Exception("The compiled form is damaged"); }
 
     uint64_t Number();
     int Line();
@@ -76,11 +76,16 @@ private:
     // so no count can make a vector larger than the data.
     size_t Count();
     std::string_view Bytes(size_t n);
-    std::string Text() { return std::string(Bytes(Count())); }
-    FormValue Value();
+    std::string_view TextView() { return Bytes(Count()); }
+    FormValue::Kind Kind();
+    // Into `v`, reusing its storage; the parts its kind does not use are left empty.
+    void Value(FormValue& v);
+
+private:
+    [[noreturn]] static void Fail() { throw Exception("The compiled form is damaged"); }
 
     std::string_view data_;
-    size_t pos_ = 0;
+    size_t& pos_;
 };
 
 uint64_t Reader::Number() {
@@ -118,25 +123,32 @@ std::string_view Reader::Bytes(size_t n) {
     return bytes;
 }
 
-FormValue Reader::Value() {
-    FormValue v;
+FormValue::Kind Reader::Kind() {
     const auto kind = static_cast<uint8_t>(Bytes(1)[0]);
     if (kind > static_cast<uint8_t>(FormValue::Kind::Binary))
         Fail();
-    v.kind = static_cast<FormValue::Kind>(kind);
+    return static_cast<FormValue::Kind>(kind);
+}
+
+void Reader::Value(FormValue& v) {
+    v.kind = Kind();
     v.line = Line();
+    v.integer = 0;
+    v.text.clear();
+    v.items.clear();
+    v.bytes.clear();
     switch (v.kind) {
     case FormValue::Kind::Integer:
         v.integer = static_cast<int64_t>(Number());
         break;
     case FormValue::Kind::String:
     case FormValue::Kind::Ident:
-        v.text = Text();
+        v.text.assign(TextView());
         break;
     case FormValue::Kind::Set:
         v.items.resize(Count());
         for (std::string& item : v.items)
-            item = Text();
+            item.assign(TextView());
         break;
     case FormValue::Kind::Binary: {
         const std::string_view bytes = Bytes(Count());
@@ -144,7 +156,6 @@ FormValue Reader::Value() {
         break;
     }
     }
-    return v;
 }
 
 FormObject Reader::Object(int depth) {
@@ -152,17 +163,46 @@ FormObject Reader::Object(int depth) {
         Fail();
     FormObject object;
     object.line = Line();
-    object.name = Text();
-    object.class_name = Text();
+    object.name = TextView();
+    object.class_name = TextView();
     object.properties.resize(Count());
     for (FormProperty& p : object.properties) {
-        p.name = Text();
-        p.value = Value();
+        p.name = TextView();
+        Value(p.value);
     }
     object.children.resize(Count());
     for (FormObject& child : object.children)
         child = Object(depth + 1);
     return object;
+}
+
+void Reader::Check(int depth) {
+    if (depth > FormParser::kMaxDepth)
+        Fail();
+    Line();
+    TextView();
+    TextView();
+    for (size_t properties = Count(); properties > 0; --properties) {
+        TextView();
+        const FormValue::Kind kind = Kind();
+        Line();
+        switch (kind) {
+        case FormValue::Kind::Integer:
+            Number();
+            break;
+        case FormValue::Kind::String:
+        case FormValue::Kind::Ident:
+        case FormValue::Kind::Binary:
+            TextView();
+            break;
+        case FormValue::Kind::Set:
+            for (size_t items = Count(); items > 0; --items)
+                TextView();
+            break;
+        }
+    }
+    for (size_t children = Count(); children > 0; --children)
+        Check(depth + 1);
 }
 
 } // namespace
@@ -176,11 +216,44 @@ std::string CompiledForm::Write(const FormObject& top) {
 FormObject CompiledForm::Read(std::string_view data) {
     if (!Is(data))
         throw Exception("The compiled form is damaged");
-    Reader reader(data.substr(kSignature.size()));
+    size_t pos = kSignature.size();
+    Reader reader(data, pos);
     FormObject top = reader.Object(1);
     if (!reader.AtEnd())
         throw Exception("The compiled form is damaged");
     return top;
+}
+
+CompiledFormCursor::CompiledFormCursor(std::string_view data)
+    : data_(data), pos_(CompiledForm::kSignature.size()) {
+    if (!CompiledForm::Is(data))
+        throw Exception("The compiled form is damaged");
+    size_t pos = pos_;
+    Reader reader(data, pos);
+    reader.Check(1);
+    if (!reader.AtEnd())
+        throw Exception("The compiled form is damaged");
+}
+
+CompiledFormCursor::Object CompiledFormCursor::BeginObject() {
+    Reader reader(data_, pos_);
+    Object object;
+    object.line = reader.Line();
+    object.name = reader.TextView();
+    object.class_name = reader.TextView();
+    object.properties = reader.Count();
+    return object;
+}
+
+std::string_view CompiledFormCursor::NextProperty(FormValue& value) {
+    Reader reader(data_, pos_);
+    const std::string_view name = reader.TextView();
+    reader.Value(value);
+    return name;
+}
+
+size_t CompiledFormCursor::Children() {
+    return Reader(data_, pos_).Count();
 }
 
 } // namespace dw

@@ -21,4 +21,32 @@ public:
     static FormObject Read(std::string_view data);
 };
 
+// Reads a compiled form piece by piece in the order it was written, without building the tree:
+// each object's head, then its properties one by one, then the count of its children, each read
+// the same way. The names are views into the data; a value is written into storage the caller
+// keeps, so that reading a form allocates next to nothing.
+class CompiledFormCursor {
+public:
+    struct Object {
+        std::string_view name;
+        std::string_view class_name;
+        int line = 0;
+        size_t properties = 0;
+    };
+
+    // Checks the whole of `data` first, as CompiledForm::Read does, so that damage throws
+    // Exception before anything is taken from it.
+    explicit CompiledFormCursor(std::string_view data);
+
+    Object BeginObject();
+    // The next property's name; its value goes into `value`, every part of it set.
+    std::string_view NextProperty(FormValue& value);
+    // Follows the last property of an object.
+    size_t Children();
+
+private:
+    std::string_view data_;
+    size_t pos_ = 0;
+};
+
 } // namespace dw

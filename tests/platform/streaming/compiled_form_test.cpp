@@ -138,4 +138,21 @@ TEST(CompiledForm, DamagedDataThrows) {
         << "nested deeper than the parser allows";
 }
 
+// Read into components, damaged data throws before anything is made of it, as a syntax error
+// of the text does.
+TEST(CompiledForm, DamagedDataReadsIntoNothing) {
+    const std::string whole = dw::CompiledForm::Write(
+        dw::FormParser::Parse(SourceFile("tests/platform/streaming/forms/tree.dfm")));
+    std::vector<std::string> damaged;
+    for (size_t n = dw::CompiledForm::kSignature.size(); n < whole.size(); ++n)
+        damaged.push_back(whole.substr(0, n));
+    damaged.push_back(whole + "x");
+    for (const std::string& data : damaged) {
+        TTestForm form;
+        EXPECT_THROW(dw::ReadForm(form, data, TestClasses()), Exception) << data.size() << " bytes";
+        EXPECT_EQ(form.ComponentCount(), 0) << data.size() << " bytes";
+        EXPECT_TRUE(form.journal.entries.empty()) << data.size() << " bytes";
+    }
+}
+
 } // namespace
