@@ -18,64 +18,102 @@ void PutNumber(std::string& out, uint64_t n) {
     } while (n != 0);
 }
 
-void PutText(std::string& out, std::string_view text) {
-    PutNumber(out, text.size());
-    out += text;
+// Signed numbers go zigzag (0, -1, 1, -2 ...), so that a small negative one takes one byte.
+uint64_t Zigzag(int64_t n) {
+    return (static_cast<uint64_t>(n) << 1) ^ static_cast<uint64_t>(n >> 63);
 }
 
-void PutValue(std::string& out, const FormValue& v) {
-    out += static_cast<char>(v.kind);
-    PutNumber(out, static_cast<uint64_t>(v.line));
+int64_t Unzigzag(uint64_t n) {
+    return static_cast<int64_t>(n >> 1) ^ -static_cast<int64_t>(n & 1);
+}
+
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    void Object(const FormObject& object);
+
+private:
+    void Number(uint64_t n) { PutNumber(out_, n); }
+    void Text(std::string_view text) {
+        Number(text.size());
+        out_ += text;
+    }
+    // Each line as the step from the one before, one byte for all but the longest gaps.
+    void Line(int line) {
+        Number(Zigzag(int64_t{line} - last_line_));
+        last_line_ = line;
+    }
+    void Value(const FormValue& v);
+
+    std::string& out_;
+    int last_line_ = 0;
+};
+
+void Writer::Value(const FormValue& v) {
+    out_ += static_cast<char>(v.kind);
+    Line(v.line);
     switch (v.kind) {
     case FormValue::Kind::Integer:
-        PutNumber(out, static_cast<uint64_t>(v.integer));
+        Number(Zigzag(v.integer));
         break;
     case FormValue::Kind::String:
     case FormValue::Kind::Ident:
-        PutText(out, v.text);
+        Text(v.text);
         break;
     case FormValue::Kind::Set:
-        PutNumber(out, v.items.size());
+        Number(v.items.size());
         for (const std::string& item : v.items)
-            PutText(out, item);
+            Text(item);
         break;
     case FormValue::Kind::Binary:
-        PutNumber(out, v.bytes.size());
-        out.append(reinterpret_cast<const char*>(v.bytes.data()), v.bytes.size());
+        Text(std::string_view(reinterpret_cast<const char*>(v.bytes.data()), v.bytes.size()));
         break;
     }
 }
 
-void PutObject(std::string& out, const FormObject& object) {
-    PutNumber(out, static_cast<uint64_t>(object.line));
-    PutText(out, object.name);
-    PutText(out, object.class_name);
-    PutNumber(out, object.properties.size());
+void Writer::Object(const FormObject& object) {
+    Line(object.line);
+    Text(object.name);
+    Text(object.class_name);
+    Number(object.properties.size());
     for (const FormProperty& p : object.properties) {
-        PutText(out, p.name);
-        PutValue(out, p.value);
+        Text(p.name);
+        Value(p.value);
     }
-    PutNumber(out, object.children.size());
+    Number(object.children.size());
     for (const FormObject& child : object.children)
-        PutObject(out, child);
+        Object(child);
 }
 
-// Takes the data apart from `pos` on, moving it past what it reads.
+// Takes the data apart from `pos` on, moving it past what it reads; `line` is the last line
+// read, which the next is a step from.
 class Reader {
 public:
-    Reader(std::string_view data, size_t& pos) : data_(data), pos_(pos) {}
+    Reader(std::string_view data, size_t& pos, int& line) : data_(data), pos_(pos), line_(line) {}
 
     FormObject Object(int depth);
     // Walks an object as Object reads it, building nothing.
     void Check(int depth);
     bool AtEnd() const { return pos_ == data_.size(); }
 
-    uint64_t Number();
+    // Nearly every number of a form is below 128, one byte; the rest take the long way.
+    uint64_t Number() {
+        if (pos_ < data_.size() && static_cast<uint8_t>(data_[pos_]) < 0x80)
+            return static_cast<uint8_t>(data_[pos_++]);
+        return LongNumber();
+    }
     int Line();
     // A count of things each at least one byte long: more than the bytes left is damage, and
     // so no count can make a vector larger than the data.
     size_t Count();
-    std::string_view Bytes(size_t n);
+    std::string_view Bytes(size_t n) {
+        if (n > data_.size() - pos_)
+            Fail();
+        const std::string_view bytes = data_.substr(pos_, n);
+        pos_ += n;
+        return bytes;
+    }
     std::string_view TextView() { return Bytes(Count()); }
     FormValue::Kind Kind();
     // Into `v`, reusing its storage; the parts its kind does not use are left empty.
@@ -83,12 +121,14 @@ public:
 
 private:
     [[noreturn]] static void Fail() { throw Exception("The compiled form is damaged"); }
+    uint64_t LongNumber();
 
     std::string_view data_;
     size_t& pos_;
+    int& line_;
 };
 
-uint64_t Reader::Number() {
+uint64_t Reader::LongNumber() {
     uint64_t n = 0;
     for (int shift = 0; shift < 64; shift += 7) {
         if (pos_ >= data_.size())
@@ -102,10 +142,11 @@ uint64_t Reader::Number() {
 }
 
 int Reader::Line() {
-    const uint64_t line = Number();
-    if (line > INT32_MAX)
+    const int64_t line = int64_t{line_} + Unzigzag(Number());
+    if (line < 0 || line > INT32_MAX)
         Fail();
-    return static_cast<int>(line);
+    line_ = static_cast<int>(line);
+    return line_;
 }
 
 size_t Reader::Count() {
@@ -113,14 +154,6 @@ size_t Reader::Count() {
     if (n > data_.size() - pos_)
         Fail();
     return static_cast<size_t>(n);
-}
-
-std::string_view Reader::Bytes(size_t n) {
-    if (n > data_.size() - pos_)
-        Fail();
-    const std::string_view bytes = data_.substr(pos_, n);
-    pos_ += n;
-    return bytes;
 }
 
 FormValue::Kind Reader::Kind() {
@@ -139,7 +172,7 @@ void Reader::Value(FormValue& v) {
     v.bytes.clear();
     switch (v.kind) {
     case FormValue::Kind::Integer:
-        v.integer = static_cast<int64_t>(Number());
+        v.integer = Unzigzag(Number());
         break;
     case FormValue::Kind::String:
     case FormValue::Kind::Ident:
@@ -209,7 +242,7 @@ void Reader::Check(int depth) {
 
 std::string CompiledForm::Write(const FormObject& top) {
     std::string out(kSignature);
-    PutObject(out, top);
+    Writer(out).Object(top);
     return out;
 }
 
@@ -217,7 +250,8 @@ FormObject CompiledForm::Read(std::string_view data) {
     if (!Is(data))
         throw Exception("The compiled form is damaged");
     size_t pos = kSignature.size();
-    Reader reader(data, pos);
+    int line = 0;
+    Reader reader(data, pos, line);
     FormObject top = reader.Object(1);
     if (!reader.AtEnd())
         throw Exception("The compiled form is damaged");
@@ -229,14 +263,15 @@ CompiledFormCursor::CompiledFormCursor(std::string_view data)
     if (!CompiledForm::Is(data))
         throw Exception("The compiled form is damaged");
     size_t pos = pos_;
-    Reader reader(data, pos);
+    int line = line_;
+    Reader reader(data, pos, line);
     reader.Check(1);
     if (!reader.AtEnd())
         throw Exception("The compiled form is damaged");
 }
 
 CompiledFormCursor::Object CompiledFormCursor::BeginObject() {
-    Reader reader(data_, pos_);
+    Reader reader(data_, pos_, line_);
     Object object;
     object.line = reader.Line();
     object.name = reader.TextView();
@@ -246,14 +281,14 @@ CompiledFormCursor::Object CompiledFormCursor::BeginObject() {
 }
 
 std::string_view CompiledFormCursor::NextProperty(FormValue& value) {
-    Reader reader(data_, pos_);
+    Reader reader(data_, pos_, line_);
     const std::string_view name = reader.TextView();
     reader.Value(value);
     return name;
 }
 
 size_t CompiledFormCursor::Children() {
-    return Reader(data_, pos_).Count();
+    return Reader(data_, pos_, line_).Count();
 }
 
 } // namespace dw

@@ -9,11 +9,12 @@ namespace dw {
 
 // A stored form compiled at build time: the tree FormParser makes of the text, written as it
 // is, so that reading it takes no lexing, no joining of strings and no checking of syntax.
-// Every string and list carries its length in front; line numbers are kept for the messages.
+// Every string and list carries its length in front; line numbers are kept for the messages,
+// each as the step from the one before.
 // It begins with a NUL byte, which no form text holds, and a version.
 class CompiledForm {
 public:
-    static constexpr std::string_view kSignature{"\0DWF1", 5};
+    static constexpr std::string_view kSignature{"\0DWF2", 5};
 
     static bool Is(std::string_view data) { return data.starts_with(kSignature); }
     static std::string Write(const FormObject& top);
@@ -47,6 +48,7 @@ public:
 private:
     std::string_view data_;
     size_t pos_ = 0;
+    int line_ = 0; // the last line read
 };
 
 } // namespace dw

@@ -125,8 +125,12 @@ TEST(CompiledForm, DamagedDataThrows) {
     EXPECT_THROW(dw::CompiledForm::Read(bad_kind), Exception) << "a value of no known kind";
 
     std::string huge(dw::CompiledForm::kSignature);
-    huge += "\x01\xFF\xFF\xFF\xFF\x0F";
+    huge += "\x02\xFF\xFF\xFF\xFF\x0F"; // line 1, then the length of its name
     EXPECT_THROW(dw::CompiledForm::Read(huge), Exception) << "a name longer than the data";
+    std::string before_first(dw::CompiledForm::kSignature);
+    before_first += '\x01'; // a step of -1 from line 0
+    before_first += dw::CompiledForm::Write(one).substr(before_first.size());
+    EXPECT_THROW(dw::CompiledForm::Read(before_first), Exception) << "a line below 0";
 
     dw::FormObject deep = one;
     for (int i = 0; i < dw::FormParser::kMaxDepth; ++i) {
