@@ -103,10 +103,21 @@ public:
             return static_cast<uint8_t>(data_[pos_++]);
         return LongNumber();
     }
-    int Line();
+    int Line() {
+        const int64_t line = int64_t{line_} + Unzigzag(Number());
+        if (line < 0 || line > INT32_MAX)
+            Fail();
+        line_ = static_cast<int>(line);
+        return line_;
+    }
     // A count of things each at least one byte long: more than the bytes left is damage, and
     // so no count can make a vector larger than the data.
-    size_t Count();
+    size_t Count() {
+        const uint64_t n = Number();
+        if (n > data_.size() - pos_)
+            Fail();
+        return static_cast<size_t>(n);
+    }
     std::string_view Bytes(size_t n) {
         if (n > data_.size() - pos_)
             Fail();
@@ -115,18 +126,27 @@ public:
         return bytes;
     }
     std::string_view TextView() { return Bytes(Count()); }
-    FormValue::Kind Kind();
+    FormValue::Kind Kind() {
+        const auto kind = static_cast<uint8_t>(Bytes(1)[0]);
+        if (kind > static_cast<uint8_t>(FormValue::Kind::Binary))
+            Fail();
+        return static_cast<FormValue::Kind>(kind);
+    }
     // Into `v`, reusing its storage; the parts its kind does not use are left empty.
     void Value(FormValue& v);
 
 private:
-    [[noreturn]] static void Fail() { throw Exception("The compiled form is damaged"); }
+    [[noreturn]] static void Fail();
     uint64_t LongNumber();
 
     std::string_view data_;
     size_t& pos_;
     int& line_;
 };
+
+void Reader::Fail() {
+    throw Exception("The compiled form is damaged");
+}
 
 uint64_t Reader::LongNumber() {
     uint64_t n = 0;
@@ -139,28 +159,6 @@ uint64_t Reader::LongNumber() {
             return n;
     }
     Fail();
-}
-
-int Reader::Line() {
-    const int64_t line = int64_t{line_} + Unzigzag(Number());
-    if (line < 0 || line > INT32_MAX)
-        Fail();
-    line_ = static_cast<int>(line);
-    return line_;
-}
-
-size_t Reader::Count() {
-    const uint64_t n = Number();
-    if (n > data_.size() - pos_)
-        Fail();
-    return static_cast<size_t>(n);
-}
-
-FormValue::Kind Reader::Kind() {
-    const auto kind = static_cast<uint8_t>(Bytes(1)[0]);
-    if (kind > static_cast<uint8_t>(FormValue::Kind::Binary))
-        Fail();
-    return static_cast<FormValue::Kind>(kind);
 }
 
 void Reader::Value(FormValue& v) {
