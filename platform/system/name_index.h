@@ -71,17 +71,17 @@ private:
     // A name is nearly always written as declared, which a plain compare sees.
     static bool Same(std::string_view a, std::string_view b) { return a == b || SameText(a, b); }
 
-    // FNV-1a over the names as LowerChar folds them, so that names SameText finds equal hash
-    // alike; ASCII, which nearly all names are, is folded without the call.
+    // FNV-1a over the names folded as LowerChar folds them, then with bit 0x20 set: names
+    // SameText finds equal hash alike, and ASCII, which nearly all names are, is folded with
+    // no more than the bit. What the bit joins besides (`@` and a backquote) only meets in a
+    // slot, where the names are compared.
     static uint32_t Hash(std::string_view name) {
         uint32_t h = 2166136261U;
         for (const char ch : name) {
             auto c = static_cast<unsigned char>(ch);
             if (c >= 0x80)
                 c = LowerChar(c);
-            else if (c >= 'A' && c <= 'Z')
-                c = static_cast<unsigned char>(c + ('a' - 'A'));
-            h = (h ^ c) * 16777619U;
+            h = (h ^ (c | 0x20U)) * 16777619U;
         }
         return h;
     }
