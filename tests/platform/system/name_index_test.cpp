@@ -11,6 +11,7 @@ namespace {
 // first of a name stays; the table grows past the room it was made with and keeps every name.
 TEST(NameIndex, FindsEachNameWithoutRegardToCaseAsItGrows) {
     std::vector<std::string> names;
+    names.reserve(102);
     for (int i = 0; i < 100; ++i)
         names.push_back("Shape" + std::to_string(i));
     names.emplace_back("Gr\xD6\xDF"
