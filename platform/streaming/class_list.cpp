@@ -1,8 +1,5 @@
 #include "platform/streaming/class_list.h"
 
-#include <string>
-#include <utility>
-
 #include "platform/system/ansi_string.h"
 
 namespace dw {
@@ -13,19 +10,17 @@ ClassList::ClassList(std::initializer_list<std::reference_wrapper<const ClassInf
 }
 
 void ClassList::Add(const ClassInfo& info) {
-    AnsiString key = LowerCase(info.name);
-    for (auto& [name, listed] : classes_)
-        if (name == key) {
+    for (const ClassInfo*& listed : classes_)
+        if (listed->name.size() == info.name.size() && SameText(listed->name, info.name)) {
             listed = &info;
             return;
         }
-    classes_.emplace_back(std::move(key), &info);
+    classes_.push_back(&info);
 }
 
 const ClassInfo* ClassList::Find(std::string_view name) const {
-    const AnsiString key = LowerCase(AnsiString(name));
-    for (const auto& [listed_name, info] : classes_)
-        if (listed_name == key)
+    for (const ClassInfo* info : classes_)
+        if (info->name.size() == name.size() && SameText(info->name, name))
             return info;
     return nullptr;
 }

@@ -2,9 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
-#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/system/class_info.h"
@@ -23,8 +21,8 @@ public:
     const ClassInfo* Find(std::string_view name) const;
 
 private:
-    // Each class under its name in lower case.
-    std::vector<std::pair<std::string, const ClassInfo*>> classes_;
+    // Few: a form names a handful of classes, and a look-up compares lengths before letters.
+    std::vector<const ClassInfo*> classes_;
 };
 
 } // namespace dw

@@ -18,72 +18,137 @@ void PutNumber(std::string& out, uint64_t n) {
     } while (n != 0);
 }
 
-void PutText(std::string& out, std::string_view text) {
-    PutNumber(out, text.size());
-    out += text;
+// Signed numbers go zigzag (0, -1, 1, -2 ...), so that a small negative one takes one byte.
+uint64_t Zigzag(int64_t n) {
+    return (static_cast<uint64_t>(n) << 1) ^ static_cast<uint64_t>(n >> 63);
 }
 
-void PutValue(std::string& out, const FormValue& v) {
-    out += static_cast<char>(v.kind);
-    PutNumber(out, static_cast<uint64_t>(v.line));
+int64_t Unzigzag(uint64_t n) {
+    return static_cast<int64_t>(n >> 1) ^ -static_cast<int64_t>(n & 1);
+}
+
+class Writer {
+public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    void Object(const FormObject& object);
+
+private:
+    void Number(uint64_t n) { PutNumber(out_, n); }
+    void Text(std::string_view text) {
+        Number(text.size());
+        out_ += text;
+    }
+    // Each line as the step from the one before, one byte for all but the longest gaps.
+    void Line(int line) {
+        Number(Zigzag(int64_t{line} - last_line_));
+        last_line_ = line;
+    }
+    void Value(const FormValue& v);
+
+    std::string& out_;
+    int last_line_ = 0;
+};
+
+void Writer::Value(const FormValue& v) {
+    out_ += static_cast<char>(v.kind);
+    Line(v.line);
     switch (v.kind) {
     case FormValue::Kind::Integer:
-        PutNumber(out, static_cast<uint64_t>(v.integer));
+        Number(Zigzag(v.integer));
         break;
     case FormValue::Kind::String:
     case FormValue::Kind::Ident:
-        PutText(out, v.text);
+        Text(v.text);
         break;
     case FormValue::Kind::Set:
-        PutNumber(out, v.items.size());
+        Number(v.items.size());
         for (const std::string& item : v.items)
-            PutText(out, item);
+            Text(item);
         break;
     case FormValue::Kind::Binary:
-        PutNumber(out, v.bytes.size());
-        out.append(reinterpret_cast<const char*>(v.bytes.data()), v.bytes.size());
+        Text(std::string_view(reinterpret_cast<const char*>(v.bytes.data()), v.bytes.size()));
         break;
     }
 }
 
-void PutObject(std::string& out, const FormObject& object) {
-    PutNumber(out, static_cast<uint64_t>(object.line));
-    PutText(out, object.name);
-    PutText(out, object.class_name);
-    PutNumber(out, object.properties.size());
+void Writer::Object(const FormObject& object) {
+    Line(object.line);
+    Text(object.name);
+    Text(object.class_name);
+    Number(object.properties.size());
     for (const FormProperty& p : object.properties) {
-        PutText(out, p.name);
-        PutValue(out, p.value);
+        Text(p.name);
+        Value(p.value);
     }
-    PutNumber(out, object.children.size());
+    Number(object.children.size());
     for (const FormObject& child : object.children)
-        PutObject(out, child);
+        Object(child);
 }
 
+// Takes the data apart from `pos` on, moving it past what it reads; `line` is the last line
+// read, which the next is a step from.
 class Reader {
 public:
-    explicit Reader(std::string_view data) : data_(data) {}
+    Reader(std::string_view data, size_t& pos, int& line) : data_(data), pos_(pos), line_(line) {}
 
     FormObject Object(int depth);
+    // Walks an object as Object reads it, building nothing.
+    void Check(int depth);
     bool AtEnd() const { return pos_ == data_.size(); }
 
-private:
-    [[noreturn]] static void Fail() { throw Exception("The compiled form is damaged"); }
-
-    uint64_t Number();
-    int Line();
+    // Nearly every number of a form is below 128, one byte; the rest take the long way.
+    uint64_t Number() {
+        if (pos_ < data_.size() && static_cast<uint8_t>(data_[pos_]) < 0x80)
+            return static_cast<uint8_t>(data_[pos_++]);
+        return LongNumber();
+    }
+    int Line() {
+        const int64_t line = int64_t{line_} + Unzigzag(Number());
+        if (line < 0 || line > INT32_MAX)
+            Fail();
+        line_ = static_cast<int>(line);
+        return line_;
+    }
     // A count of things each at least one byte long: more than the bytes left is damage, and
     // so no count can make a vector larger than the data.
-    size_t Count();
-    std::string_view Bytes(size_t n);
-    std::string Text() { return std::string(Bytes(Count())); }
-    FormValue Value();
+    size_t Count() {
+        const uint64_t n = Number();
+        if (n > data_.size() - pos_)
+            Fail();
+        return static_cast<size_t>(n);
+    }
+    std::string_view Bytes(size_t n) {
+        if (n > data_.size() - pos_)
+            Fail();
+        const std::string_view bytes = data_.substr(pos_, n);
+        pos_ += n;
+        return bytes;
+    }
+    std::string_view TextView() { return Bytes(Count()); }
+    FormValue::Kind Kind() {
+        const auto kind = static_cast<uint8_t>(Bytes(1)[0]);
+        if (kind > static_cast<uint8_t>(FormValue::Kind::Binary))
+            Fail();
+        return static_cast<FormValue::Kind>(kind);
+    }
+    // Into `v`, reusing its storage; the parts its kind does not use are left empty.
+    void Value(FormValue& v);
+
+private:
+    [[noreturn]] static void Fail();
+    uint64_t LongNumber();
 
     std::string_view data_;
-    size_t pos_ = 0;
+    size_t& pos_;
+    int& line_;
 };
 
-uint64_t Reader::Number() {
+void Reader::Fail() {
+    throw Exception("The compiled form is damaged");
+}
+
+uint64_t Reader::LongNumber() {
     uint64_t n = 0;
     for (int shift = 0; shift < 64; shift += 7) {
         if (pos_ >= data_.size())
@@ -96,47 +161,25 @@ uint64_t Reader::Number() {
     Fail();
 }
 
-int Reader::Line() {
-    const uint64_t line = Number();
-    if (line > INT32_MAX)
-        Fail();
-    return static_cast<int>(line);
-}
-
-size_t Reader::Count() {
-    const uint64_t n = Number();
-    if (n > data_.size() - pos_)
-        Fail();
-    return static_cast<size_t>(n);
-}
-
-std::string_view Reader::Bytes(size_t n) {
-    if (n > data_.size() - pos_)
-        Fail();
-    const std::string_view bytes = data_.substr(pos_, n);
-    pos_ += n;
-    return bytes;
-}
-
-FormValue Reader::Value() {
-    FormValue v;
-    const auto kind = static_cast<uint8_t>(Bytes(1)[0]);
-    if (kind > static_cast<uint8_t>(FormValue::Kind::Binary))
-        Fail();
-    v.kind = static_cast<FormValue::Kind>(kind);
+void Reader::Value(FormValue& v) {
+    v.kind = Kind();
     v.line = Line();
+    v.integer = 0;
+    v.text.clear();
+    v.items.clear();
+    v.bytes.clear();
     switch (v.kind) {
     case FormValue::Kind::Integer:
-        v.integer = static_cast<int64_t>(Number());
+        v.integer = Unzigzag(Number());
         break;
     case FormValue::Kind::String:
     case FormValue::Kind::Ident:
-        v.text = Text();
+        v.text.assign(TextView());
         break;
     case FormValue::Kind::Set:
         v.items.resize(Count());
         for (std::string& item : v.items)
-            item = Text();
+            item.assign(TextView());
         break;
     case FormValue::Kind::Binary: {
         const std::string_view bytes = Bytes(Count());
@@ -144,7 +187,6 @@ FormValue Reader::Value() {
         break;
     }
     }
-    return v;
 }
 
 FormObject Reader::Object(int depth) {
@@ -152,12 +194,12 @@ FormObject Reader::Object(int depth) {
         Fail();
     FormObject object;
     object.line = Line();
-    object.name = Text();
-    object.class_name = Text();
+    object.name = TextView();
+    object.class_name = TextView();
     object.properties.resize(Count());
     for (FormProperty& p : object.properties) {
-        p.name = Text();
-        p.value = Value();
+        p.name = TextView();
+        Value(p.value);
     }
     object.children.resize(Count());
     for (FormObject& child : object.children)
@@ -165,22 +207,86 @@ FormObject Reader::Object(int depth) {
     return object;
 }
 
+void Reader::Check(int depth) {
+    if (depth > FormParser::kMaxDepth)
+        Fail();
+    Line();
+    TextView();
+    TextView();
+    for (size_t properties = Count(); properties > 0; --properties) {
+        TextView();
+        const FormValue::Kind kind = Kind();
+        Line();
+        switch (kind) {
+        case FormValue::Kind::Integer:
+            Number();
+            break;
+        case FormValue::Kind::String:
+        case FormValue::Kind::Ident:
+        case FormValue::Kind::Binary:
+            TextView();
+            break;
+        case FormValue::Kind::Set:
+            for (size_t items = Count(); items > 0; --items)
+                TextView();
+            break;
+        }
+    }
+    for (size_t children = Count(); children > 0; --children)
+        Check(depth + 1);
+}
+
 } // namespace
 
 std::string CompiledForm::Write(const FormObject& top) {
     std::string out(kSignature);
-    PutObject(out, top);
+    Writer(out).Object(top);
     return out;
 }
 
 FormObject CompiledForm::Read(std::string_view data) {
     if (!Is(data))
         throw Exception("The compiled form is damaged");
-    Reader reader(data.substr(kSignature.size()));
+    size_t pos = kSignature.size();
+    int line = 0;
+    Reader reader(data, pos, line);
     FormObject top = reader.Object(1);
     if (!reader.AtEnd())
         throw Exception("The compiled form is damaged");
     return top;
+}
+
+CompiledFormCursor::CompiledFormCursor(std::string_view data)
+    : data_(data), pos_(CompiledForm::kSignature.size()) {
+    if (!CompiledForm::Is(data))
+        throw Exception("The compiled form is damaged");
+    size_t pos = pos_;
+    int line = line_;
+    Reader reader(data, pos, line);
+    reader.Check(1);
+    if (!reader.AtEnd())
+        throw Exception("The compiled form is damaged");
+}
+
+CompiledFormCursor::Object CompiledFormCursor::BeginObject() {
+    Reader reader(data_, pos_, line_);
+    Object object;
+    object.line = reader.Line();
+    object.name = reader.TextView();
+    object.class_name = reader.TextView();
+    object.properties = reader.Count();
+    return object;
+}
+
+std::string_view CompiledFormCursor::NextProperty(FormValue& value) {
+    Reader reader(data_, pos_, line_);
+    const std::string_view name = reader.TextView();
+    reader.Value(value);
+    return name;
+}
+
+size_t CompiledFormCursor::Children() {
+    return Reader(data_, pos_, line_).Count();
 }
 
 } // namespace dw

@@ -71,8 +71,10 @@ int dw::HexDigitValue(unsigned char c) {
 }
 
 bool SameText(std::string_view a, std::string_view b) {
+    // Names are mostly compared with names written alike: equal bytes need no folding.
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return LowerChar(static_cast<unsigned char>(x)) == LowerChar(static_cast<unsigned char>(y));
+        return x == y ||
+               LowerChar(static_cast<unsigned char>(x)) == LowerChar(static_cast<unsigned char>(y));
     });
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/name_index.h"
+
 class TObject;
 class TPersistent;
 class TComponent;
@@ -49,17 +51,31 @@ struct FieldInfo {
 };
 
 // What the form reader and the tests know of a class: its name, parent, published properties
-// and fields, and how to create one.
+// and fields, and how to create one. The tables are fixed once made: each class indexes its own
+// names and those it inherits when it is made, so a look-up is one hashed probe however long
+// the chain of parents. A parent must outlive the classes derived from it.
 struct ClassInfo {
-    std::string name;
-    const ClassInfo* parent = nullptr;
-    std::vector<PropertyInfo> properties;
-    std::vector<FieldInfo> fields;
-    std::function<TComponent*(TComponent* owner)> create; // empty for classes never created by name
+    ClassInfo(std::string class_name, const ClassInfo* parent_class,
+              std::vector<PropertyInfo> property_table, std::vector<FieldInfo> field_table = {},
+              std::function<TComponent*(TComponent* owner)> creator = {});
+    // The indexes point into the tables.
+    ClassInfo(const ClassInfo&) = delete;
+    ClassInfo& operator=(const ClassInfo&) = delete;
+
+    const std::string name;
+    const ClassInfo* const parent;
+    const std::vector<PropertyInfo> properties;
+    const std::vector<FieldInfo> fields;
+    const std::function<TComponent*(TComponent* owner)> create; // empty: never created by name
 
     const PropertyInfo* FindProperty(std::string_view property) const;
     const FieldInfo* FindField(std::string_view field) const;
     bool InheritsFrom(const ClassInfo& other) const;
+
+private:
+    // Over the class and its parents, the nearest declaration of a name first.
+    NameIndex<PropertyInfo> property_index_;
+    NameIndex<FieldInfo> field_index_;
 };
 
 } // namespace dw

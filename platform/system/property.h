@@ -75,6 +75,25 @@ template <class E> struct SetConverter {
     }
 };
 
+// What a value property's write and stored check hold. The accessors are captureless lambdas,
+// which take no room, so that the common converters (numbers, flags, strings, colours) leave
+// the whole under the size std::function keeps without allocating, made or copied.
+template <class C, class T, class Conv, class Put> struct PropertyWriter {
+    [[no_unique_address]] Put set;
+    [[no_unique_address]] Conv conv;
+    void operator()(TObject& o, const FormValue& v) const {
+        set(static_cast<C&>(o), static_cast<T>(conv.FromForm(v)));
+    }
+};
+
+template <class C, class T, class Get> struct StoredUnlessDefault {
+    [[no_unique_address]] Get get;
+    std::optional<T> default_value;
+    bool operator()(const TObject& o) const {
+        return !default_value || !(static_cast<T>(get(static_cast<const C&>(o))) == *default_value);
+    }
+};
+
 // A property of class C written through `set(C&, T)`, read through `get(const C&)` for the
 // stored check against its declared default (none: always stored).
 template <class C, class T, class Conv, class Get, class Put>
@@ -83,12 +102,8 @@ PropertyInfo Property(std::string name, Get get, Put set, std::optional<T> defau
     PropertyInfo p;
     p.name = std::move(name);
     p.kind = PropertyInfo::Kind::Value;
-    p.write = [set, conv](TObject& o, const FormValue& v) {
-        set(static_cast<C&>(o), static_cast<T>(conv.FromForm(v)));
-    };
-    p.is_stored = [get, default_value](const TObject& o) {
-        return !default_value || !(static_cast<T>(get(static_cast<const C&>(o))) == *default_value);
-    };
+    p.write = PropertyWriter<C, T, Conv, Put>{set, std::move(conv)};
+    p.is_stored = StoredUnlessDefault<C, T, Get>{get, std::move(default_value)};
     return p;
 }
 
@@ -104,8 +119,13 @@ PropertyInfo BoolProperty(std::string name, Get get, Put set, std::optional<bool
 
 template <class C, class Get, class Put>
 PropertyInfo StringProperty(std::string name, Get get, Put set) {
+    PropertyInfo p;
+    p.name = std::move(name);
+    p.kind = PropertyInfo::Kind::Value;
+    p.write = PropertyWriter<C, std::string, StringConverter, Put>{set, StringConverter{}};
     // Strings have no declared default: an empty one is left out.
-    return Property<C, std::string>(std::move(name), get, set, std::string(), StringConverter{});
+    p.is_stored = [get](const TObject& o) { return !get(static_cast<const C&>(o)).empty(); };
+    return p;
 }
 
 template <class C, class E, class Get, class Put>
@@ -132,15 +152,15 @@ template <class C, class Get> PropertyInfo ObjectProperty(std::string name, Get 
 }
 
 // An event bound by handler name; the handler must have the event's type Ev.
-template <class C, class Ev, class Put>
-PropertyInfo EventProperty(const std::string& name, Put set) {
+// `name` is a literal, which the binding keeps for its message without a copy.
+template <class C, class Ev, class Put> PropertyInfo EventProperty(const char* name, Put set) {
     PropertyInfo p;
     p.name = name;
     p.kind = PropertyInfo::Kind::Event;
     p.bind = [set, name](TObject& o, const std::any& method) {
         const Ev* e = std::any_cast<Ev>(&method);
         if (!e)
-            throw Exception("The handler for " + name + " has the wrong type");
+            throw Exception(std::string("The handler for ") + name + " has the wrong type");
         set(static_cast<C&>(o), *e);
     };
     p.is_stored = [](const TObject&) { return true; };

@@ -125,8 +125,12 @@ TEST(CompiledForm, DamagedDataThrows) {
     EXPECT_THROW(dw::CompiledForm::Read(bad_kind), Exception) << "a value of no known kind";
 
     std::string huge(dw::CompiledForm::kSignature);
-    huge += "\x01\xFF\xFF\xFF\xFF\x0F";
+    huge += "\x02\xFF\xFF\xFF\xFF\x0F"; // line 1, then the length of its name
     EXPECT_THROW(dw::CompiledForm::Read(huge), Exception) << "a name longer than the data";
+    std::string before_first(dw::CompiledForm::kSignature);
+    before_first += '\x01'; // a step of -1 from line 0
+    before_first += dw::CompiledForm::Write(one).substr(before_first.size());
+    EXPECT_THROW(dw::CompiledForm::Read(before_first), Exception) << "a line below 0";
 
     dw::FormObject deep = one;
     for (int i = 0; i < dw::FormParser::kMaxDepth; ++i) {
@@ -136,6 +140,23 @@ TEST(CompiledForm, DamagedDataThrows) {
     }
     EXPECT_THROW(dw::CompiledForm::Read(dw::CompiledForm::Write(deep)), Exception)
         << "nested deeper than the parser allows";
+}
+
+// Read into components, damaged data throws before anything is made of it, as a syntax error
+// of the text does.
+TEST(CompiledForm, DamagedDataReadsIntoNothing) {
+    const std::string whole = dw::CompiledForm::Write(
+        dw::FormParser::Parse(SourceFile("tests/platform/streaming/forms/tree.dfm")));
+    std::vector<std::string> damaged;
+    for (size_t n = dw::CompiledForm::kSignature.size(); n < whole.size(); ++n)
+        damaged.push_back(whole.substr(0, n));
+    damaged.push_back(whole + "x");
+    for (const std::string& data : damaged) {
+        TTestForm form;
+        EXPECT_THROW(dw::ReadForm(form, data, TestClasses()), Exception) << data.size() << " bytes";
+        EXPECT_EQ(form.ComponentCount(), 0) << data.size() << " bytes";
+        EXPECT_TRUE(form.journal.entries.empty()) << data.size() << " bytes";
+    }
 }
 
 } // namespace
