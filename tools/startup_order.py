@@ -11,7 +11,7 @@ larger changes.
 
 usage: startup_order.py PROGRAM [OUTPUT]
 PROGRAM is the optimised program (`make bench` installs one in build-bench/prefix/bin); it is
-run under valgrind's callgrind in an Xvfb of its own.
+run once to write its glyph store, then under valgrind's callgrind, in an Xvfb of its own.
 """
 
 import glob
@@ -91,8 +91,13 @@ def main():
         with tempfile.TemporaryDirectory() as scratch:
             # A child the program forks writes profiles of its own, named by its process id.
             pattern_path = os.path.join(scratch, "callgrind.%p")
+            # A start as most are: the glyph store written by a run before it.
             env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11",
-                       DW_EXIT_AFTER_FIRST_FRAME="1")
+                       DW_EXIT_AFTER_FIRST_FRAME="1",
+                       XDG_CACHE_HOME=os.path.join(scratch, "cache"))
+            if subprocess.run([program], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode != 0:
+                raise SystemExit(f"{program} failed to start")
             run = subprocess.Popen(["valgrind", "--tool=callgrind", "--demangle=no",
                                     f"--callgrind-out-file={pattern_path}",
                                     f"--dump-after={present_symbol(program)}", program],
