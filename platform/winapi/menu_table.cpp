@@ -22,16 +22,28 @@ void MenuTable::Free(HMENU handle) {
     if (menu == nullptr)
         return;
     const std::vector<Item> items = std::move(menu->items);
+    if (const auto it = window_menus_.find(menu->window);
+        it != window_menus_.end() && it->second == handle)
+        window_menus_.erase(it);
     slots_[reinterpret_cast<uintptr_t>(handle) - kFirstHandle].reset();
     for (const Item& item : items)
         Free(item.submenu);
 }
 
+void MenuTable::GiveTo(HMENU handle, HWND window) {
+    Menu* menu = Find(handle);
+    if (menu == nullptr)
+        return;
+    if (const auto it = window_menus_.find(menu->window);
+        it != window_menus_.end() && it->second == handle)
+        window_menus_.erase(it);
+    menu->window = window;
+    window_menus_[window] = handle;
+}
+
 HMENU MenuTable::OfWindow(HWND window) const {
-    for (const auto& slot : slots_)
-        if (slot && slot->window == window)
-            return slot->handle;
-    return nullptr;
+    const auto it = window_menus_.find(window);
+    return it != window_menus_.end() ? it->second : nullptr;
 }
 
 void MenuTable::FreeOf(HWND window) {
@@ -40,6 +52,7 @@ void MenuTable::FreeOf(HWND window) {
 
 void MenuTable::Clear() {
     slots_.clear();
+    window_menus_.clear();
 }
 
 MenuTable::Item* MenuTable::Lookup(HMENU handle, UINT item, UINT flags) const {

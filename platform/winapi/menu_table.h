@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/winapi/menu_calls.h"
@@ -29,6 +30,8 @@ public:
     HMENU Create();
     Menu* Find(HMENU menu) const;
     void Free(HMENU handle);
+    // Makes a menu the window menu of a window.
+    void GiveTo(HMENU menu, HWND window);
     // The window menu of a window, or nullptr.
     HMENU OfWindow(HWND window) const;
     // Frees the window menu of a window that goes.
@@ -42,6 +45,9 @@ public:
 private:
     static constexpr uintptr_t kFirstHandle = 0x20000;
     std::vector<std::unique_ptr<Menu>> slots_; // indexed by handle - kFirstHandle
+    // Handles are never used again, so the slots only grow; every window that goes asks for
+    // its menu, which a scan of them all would make slower the longer the program runs.
+    std::unordered_map<HWND, HMENU> window_menus_;
 };
 
 } // namespace dw

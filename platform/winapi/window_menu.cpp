@@ -33,7 +33,7 @@ HMENU WindowMenu::Of(HWND hwnd) {
     if (const HMENU menu = table.OfWindow(hwnd))
         return menu;
     const HMENU menu = table.Create();
-    table.Find(menu)->window = hwnd;
+    table.GiveTo(menu, hwnd);
     for (const Standard& s : kStandard)
         if (s.text == nullptr)
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
