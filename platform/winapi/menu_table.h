@@ -31,7 +31,7 @@ public:
     Menu* Find(HMENU menu) const;
     void Free(HMENU handle);
     // Makes a menu the window menu of a window.
-    void GiveTo(HMENU menu, HWND window);
+    void GiveTo(HMENU handle, HWND window);
     // The window menu of a window, or nullptr.
     HMENU OfWindow(HWND window) const;
     // Frees the window menu of a window that goes.
