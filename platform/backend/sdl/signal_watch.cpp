@@ -12,7 +12,7 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/backend/sdl/write_all.h"
+#include "platform/system/write_all.h"
 
 namespace dw {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/backend/sdl/write_all.h"
+#include "platform/system/write_all.h"
 
 // The display's record, for the names of its extensions; it defines min and max as macros.
 #include <X11/Xlibint.h>

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/write_all.h"
+#include "platform/system/write_all.h"
 
 #include <unistd.h>
 
@@ -6,16 +6,17 @@
 
 namespace dw {
 
-void WriteAll(int fd, const char* text, size_t length) {
+bool WriteAll(int fd, const char* text, size_t length) {
     while (length > 0) {
         const ssize_t n = write(fd, text, length);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return;
+            return false;
         text += n;
         length -= static_cast<size_t>(n);
     }
+    return true;
 }
 
 } // namespace dw
