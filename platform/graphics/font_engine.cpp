@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -619,14 +620,14 @@ std::optional<GlyphStoreContents> FontEngine::Impl::StoreContents() {
                 kept.emplace(key, f);
         }
     }
-    std::map<CacheKey, bool> sets;
+    std::set<CacheKey> sets;
     for (auto& [key, f] : kept) {
         if (!std::all_of(f.depends.begin(), f.depends.end(), known) || !known(f.glyphs.file))
             continue;
         c.fonts.push_back(f);
-        sets.emplace(f.glyphs, true);
+        sets.insert(f.glyphs);
     }
-    for (const auto& [key, wanted] : sets) {
+    for (const CacheKey& key : sets) {
         std::vector<Glyph> glyphs;
         glyphs.reserve(256);
         GlyphCache& cache = Cache(key);

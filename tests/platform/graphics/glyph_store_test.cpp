@@ -114,16 +114,24 @@ TEST(GlyphStore, ABodyOutOfItsBoundsIsNone) {
     const std::string sound = dw::GlyphStore::Encode(SmallContents());
     const std::string body = sound.substr(dw::GlyphStore::Sealed("").size());
     ASSERT_TRUE(dw::GlyphStore::Read(dw::GlyphStore::Sealed(body)));
+    const dw::GlyphStoreContents contents = SmallContents();
     for (size_t at = 0; at < body.size(); ++at) {
         for (const unsigned char value : {0x00, 0x7F, 0xFF}) {
             std::string changed = body;
             changed[at] = static_cast<char>(value);
-            // Whatever it reads, it neither fails nor reads outside the bytes (ASan watches).
-            if (const auto store = dw::GlyphStore::Read(dw::GlyphStore::Sealed(changed))) {
-                for (size_t s = 0; s < 2; ++s)
-                    if (const auto set = store->FindSet(SmallContents().sets[s].first))
-                        for (int ch = 0; ch < 256; ++ch)
-                            store->SetGlyph(*set, static_cast<unsigned char>(ch));
+            // What a changed body still reads as is read within its bytes (ASan watches), and
+            // every glyph of it is whole.
+            const auto store = dw::GlyphStore::Read(dw::GlyphStore::Sealed(changed));
+            if (!store)
+                continue;
+            for (const auto& [key, glyphs] : contents.sets) {
+                const auto set = store->FindSet(key);
+                for (int ch = 0; set && ch < 256; ++ch) {
+                    const dw::Glyph g = store->SetGlyph(*set, static_cast<unsigned char>(ch));
+                    ASSERT_TRUE(g.coverage.empty() ||
+                                g.coverage.size() == static_cast<size_t>(g.width) * g.rows)
+                        << "byte " << at << " set to " << int{value} << ", character " << ch;
+                }
             }
         }
     }
