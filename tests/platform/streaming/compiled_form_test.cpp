@@ -1,7 +1,5 @@
 #include "platform/streaming/compiled_form.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,23 +7,12 @@
 
 #include "platform/streaming/form_reader.h"
 #include "platform/system/exception.h"
+#include "tests/platform/streaming/test_classes.h"
 #include "tests/platform/streaming/test_form.h"
 #include "tests/platform/streaming/test_item.h"
 #include "tests/platform/streaming/test_panel.h"
 
 namespace {
-
-std::string SourceFile(const std::string& path) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-const dw::ClassList& TestClasses() {
-    static const dw::ClassList classes{TTestItem::StaticClass(), TTestPanel::StaticClass()};
-    return classes;
-}
 
 // Every part of two trees, the lines included: `where` names the first that differs.
 void ExpectSame(const dw::FormObject& a, const dw::FormObject& b, const std::string& where) {

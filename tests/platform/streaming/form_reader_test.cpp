@@ -1,7 +1,5 @@
 #include "platform/streaming/form_reader.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 
 #include "platform/streaming/form_parser.h"
 #include "platform/system/exception.h"
+#include "tests/platform/streaming/test_classes.h"
 #include "tests/platform/streaming/test_form.h"
 #include "tests/platform/streaming/test_item.h"
 #include "tests/platform/streaming/test_panel.h"
@@ -16,16 +15,7 @@
 namespace {
 
 std::string FormFile(const std::string& name) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/tests/platform/streaming/forms/" + name,
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-const dw::ClassList& TestClasses() {
-    static const dw::ClassList classes{TTestItem::StaticClass(), TTestPanel::StaticClass()};
-    return classes;
+    return SourceFile("tests/platform/streaming/forms/" + name);
 }
 
 TTestItem* Item(TTestForm& form, int index) {
